@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerTarget.h"
+
+namespace Dovi::Engine {
+
+struct ButtonColors {
+    Color Normal = Colors::White;
+    Color Highlighted{0.96f, 0.96f, 0.96f};
+    Color Pressed{0.78f, 0.78f, 0.78f};
+    Color Selected{0.96f, 0.96f, 0.96f};
+    Color Disabled{0.78f, 0.78f, 0.78f, 0.5f};
+    float FadeDuration = 0.08f;
+
+    /// For a button that should not look like one.
+    static constexpr ButtonColors None() {
+        return {Colors::White, Colors::White, Colors::White, Colors::White, Colors::White};
+    }
+};
+
+/// Pressed by a click, a tap, or Enter or Space while it has the focus. It takes the graphic already on its object as
+/// its target and makes it catch pointers.
+class Button : public PointerTarget {
+public:
+    Handle<Graphic> TargetGraphic;
+    ButtonColors Shades;
+    bool Interactable = true;
+
+    /// Whether the arrow keys and Tab may move the focus to it.
+    bool Navigable = true;
+
+    Event<> OnClick;
+    Event<> OnSelect, OnDeselect;
+
+    /// Enabled, interactable, and in no group that is not.
+    bool IsUsable() const;
+
+    /// Presses it, when it is usable.
+    void Click();
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+    Color Shade() const;
+
+    int _pointersOver = 0, _pointersDown = 0;
+    bool _shaded = false;
+};
+
+} // namespace Dovi::Engine
