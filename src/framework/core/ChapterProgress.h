@@ -1,0 +1,33 @@
+#pragma once
+
+#include "model/save/AdventureSave.h"
+
+/// What the preference store says of the chapters. Nothing here throws, whatever it holds.
+namespace Dovi::Core::ChapterProgress {
+
+inline constexpr const char* HasSaveKey = Adventure::AdventureSave::HasSaveKey;
+inline constexpr const char* HighestChapterUnlockedKey = Adventure::AdventureSave::HighestUnlockedKey;
+inline constexpr const char* SelectedChapterKey = Adventure::AdventureSave::SelectedChapterKey;
+inline constexpr int ChapterCount = 5;
+
+std::string GetCompletedKey(int chapterNumber);
+
+/// `notice` is empty, or a sentence for the player.
+Adventure::AdventureState LoadAdventure(std::string& notice);
+bool SaveAdventure(const Adventure::AdventureState& state);
+
+bool HasSave();
+int HighestChapterUnlocked();
+int SelectedChapter();
+bool IsUnlocked(int chapterNumber);
+bool IsCompleted(int chapterNumber);
+
+void StartNewGame();
+
+/// Does nothing for a locked chapter.
+void SelectChapter(int chapterNumber);
+
+/// Stores the saved game again if it is this chapter's and completed, which refreshes the keys that mirror it.
+void CompleteChapter(int chapterNumber);
+
+} // namespace Dovi::Core::ChapterProgress

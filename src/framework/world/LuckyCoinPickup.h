@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/dialogue/DialogueData.h"
+#include "framework/player/IInteractable.h"
+
+namespace Dovi::World {
+
+/// A glinting coin that pays once and is gone.
+class LuckyCoinPickup : public Component, public Characters::IInteractable {
+public:
+    explicit LuckyCoinPickup(Dialogue::DialogueRef rewardDialogue = nullptr, int rewardAmount = 5'000)
+        : _rewardAmount(rewardAmount), _rewardDialogue(std::move(rewardDialogue)) {}
+
+    void Interact() override;
+
+private:
+    void Awake() override { _spriteRenderer = Owner().GetComponent<SpriteRenderer>(); }
+    void Update() override;
+    void Vanish();
+
+    int _rewardAmount;
+    Dialogue::DialogueRef _rewardDialogue;
+    bool _isCollected = false;
+    Handle<SpriteRenderer> _spriteRenderer;
+};
+
+} // namespace Dovi::World
