@@ -8,8 +8,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 
 if(EMSCRIPTEN)
-    add_compile_options(-fexceptions)
     add_link_options(-fexceptions)
+    include(cmake/WebCompiler.cmake)
 else()
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
 endif()
@@ -21,9 +21,11 @@ if(DOVI_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# With these settings every clone on the machine shares its objects, precompiled headers included.
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_CXX_COMPILER_LAUNCHER})
 endif()
 

@@ -1,6 +1,5 @@
 # The libraries for a browser, compiled from the sources that the scripts fetch. Their own build systems spend minutes
 # probing a platform that never varies, and build much that the game does not use.
-enable_language(C)
 
 set(sources ${DOVI_CACHE}/sources)
 if(NOT EXISTS ${sources}/libsdl2)
@@ -16,8 +15,8 @@ function(web_library name root)
     add_library(web_${name} STATIC EXCLUDE_FROM_ALL ${files})
     target_include_directories(web_${name} SYSTEM PUBLIC ${arg_INCLUDE})
     target_compile_definitions(web_${name} PRIVATE ${arg_DEFINES})
-    # Not ours to keep free of warnings, and none of them throws.
-    set_target_properties(web_${name} PROPERTIES COMPILE_OPTIONS -w)
+    # Not ours to keep free of warnings.
+    target_compile_options(web_${name} PRIVATE -w)
     dovi_dependency(${name} web_${name})
 endfunction()
 
@@ -68,7 +67,6 @@ template auto fmt::detail::thousands_sep_impl(locale_ref) -> thousands_sep_resul
 template auto fmt::detail::decimal_point_impl(locale_ref) -> char;
 ]])
 web_library(Fmt ${generated} INCLUDE include SOURCES fmt.cpp)
-set_target_properties(web_Fmt PROPERTIES COMPILE_OPTIONS "-w;-fexceptions")
 target_link_libraries(fmt::fmt INTERFACE Dovi::Fmt)
 
 file(CONFIGURE OUTPUT ${generated}/stb.c CONTENT [[

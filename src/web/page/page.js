@@ -1,0 +1,182 @@
+"use strict";
+// The page around the game: it downloads and starts it, and is what src/web/Page.h talks to.
+
+const STORAGE_KEY = "dovi.preferences";
+const canvas = document.getElementById("canvas");
+const upright = matchMedia("(orientation: portrait) and (pointer: coarse)");
+const flags = new URLSearchParams(location.search);
+const notice = () => document.body.dataset.notice;
+
+/** The compiled game, while it runs. */
+let game = null;
+
+function stop(reason) {
+  game?._SetInForeground(false);
+  game = null;
+  showNotice(reason);
+}
+
+// Storage
+
+/** What this tab last read or wrote. Anything else in storage is another tab's, and newer. */
+let knownStorage = null;
+
+function readStorage() {
+  try {
+    return localStorage.getItem(STORAGE_KEY);
+  } catch {
+    return null;
+  }
+}
+
+const playedElsewhere = () => ![null, knownStorage].includes(readStorage());
+
+/** Gives the reason for a failure, or nothing. */
+function tryToStore(key, text) {
+  try {
+    localStorage.setItem(key, text);
+    return "";
+  } catch (error) {
+    return error.name;
+  }
+}
+
+// What the game asks of the page
+
+const services = {
+  flags,
+
+  loadPreferences: () => (knownStorage = readStorage()),
+
+  savePreferences(text) {
+    const failure = playedElsewhere() ? "played in another tab" : tryToStore(STORAGE_KEY, text);
+    if (!failure) knownStorage = text;
+    return failure;
+  },
+
+  keepUnreadablePreferences: (text) => tryToStore(`${STORAGE_KEY}.unreadable-${Date.now()}`, text),
+
+  unsafeInset(side) {
+    const points = parseFloat(getComputedStyle(document.getElementById("safe-area"))[`padding${side}`]) || 0;
+    return (points * canvas.width) / canvas.clientWidth;
+  },
+
+  openTab(address) {
+    const tab = window.open(address, "_blank");
+    if (tab) {
+      tab.opener = null;
+      return;
+    }
+    // Some browsers open a tab only from a tap on a real link.
+    document.getElementById("reference").href = address;
+    showNotice("blocked");
+  },
+
+  showClosed() {
+    game = null;
+    showNotice("closed");
+  },
+};
+
+// What the page tells the game
+
+function updateForeground() {
+  if (game && playedElsewhere()) stop("elsewhere");
+  game?._SetInForeground(!document.hidden && !upright.matches && !notice());
+}
+
+function followThePage() {
+  new MutationObserver(updateForeground).observe(document.body, { attributeFilter: ["data-notice"] });
+  document.addEventListener("visibilitychange", updateForeground);
+  upright.addListener(updateForeground);
+  addEventListener("storage", updateForeground);
+  addEventListener("pageshow", updateForeground);
+  addEventListener("pagehide", () => game?._SetInForeground(false));
+  addEventListener("resize", () => game?._MeasureScreen());
+  document.querySelector("#blocked nav").addEventListener("click", () => showNotice(""));
+
+  canvas.addEventListener("webglcontextlost", (event) => {
+    // Without this the browser never gives the context back.
+    event.preventDefault();
+    if (game) showNotice("restoring");
+  });
+  canvas.addEventListener("webglcontextrestored", () => {
+    game?._RestoreGraphics();
+    if (game) showNotice("");
+  });
+
+  // A browser lets sound start only from the end of a touch, and may stop it again for a call.
+  for (const type of ["touchend", "mouseup", "keydown"]) addEventListener(type, () => game?.resumeSound(), true);
+}
+
+// Starting
+
+function canRun() {
+  const probe = document.createElement("canvas").getContext("webgl");
+  probe?.getExtension("WEBGL_lose_context")?.loseContext();
+  return Boolean(probe && window.WebAssembly);
+}
+
+function showProgress(fraction) {
+  const bar = document.getElementById("progress");
+  const percent = Math.round(fraction * 100);
+  bar.setAttribute("aria-valuenow", percent);
+  bar.firstElementChild.style.width = `${percent}%`;
+}
+
+async function download({ address, bytes }, onPiece) {
+  const response = await fetch(address);
+  if (!response.ok) throw new Error(`${address}: ${response.status}`);
+  const contents = new Uint8Array(bytes);
+  const reader = response.body.getReader();
+  let received = 0;
+  for (let piece; !(piece = await reader.read()).done; received += piece.value.length) {
+    contents.set(piece.value, received);
+    onPiece(piece.value.length);
+  }
+  if (received < bytes) throw new Error(`${address}: cut short`);
+  return contents.buffer;
+}
+
+function downloadGame() {
+  const { code, assets } = JSON.parse(document.getElementById("downloads").textContent);
+  let received = 0;
+  const onPiece = (bytes) => showProgress((received += bytes) / (code.bytes + assets.bytes));
+  return Promise.all([download(code, onPiece), download(assets, onPiece)]);
+}
+
+/** A failure of `step` is logged, and leaves the player with the named notice. */
+async function orNotice(name, step) {
+  try {
+    return await step();
+  } catch (error) {
+    showNotice(name);
+    throw error;
+  }
+}
+
+async function start() {
+  if (notice()) return;
+  if (!canRun()) return showNotice("unsupported");
+
+  const [wasmBinary, assets] = await orNotice("offline", downloadGame);
+  game = await orNotice("unsupported", async () => {
+    const module = await createDovi({ canvas, services, wasmBinary, getPreloadedPackage: () => assets });
+    if (!module._Start()) throw new Error("The game could not start.");
+    return module;
+  });
+
+  window.onerror = (message, source) => {
+    // Extensions throw into the page too.
+    if (!game || !source?.startsWith(location.origin)) return;
+    // Its memory can no longer be trusted, so it must not save again.
+    game = null;
+    showNotice("crashed");
+  };
+  if (flags.has("inspect")) window.look = () => game?.look();
+  followThePage();
+  showNotice("");
+}
+
+for (const type of ["contextmenu", "gesturestart"]) addEventListener(type, (event) => event.preventDefault());
+start();
