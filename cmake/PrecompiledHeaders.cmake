@@ -2,7 +2,8 @@
 # editing the game never invalidates them.
 set(common_headers
     <algorithm> <array> <cmath> <filesystem> <functional> <list> <map> <memory> <optional> <set> <span> <string>
-    <string_view> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp>)
+    <string_view> <unordered_map> <variant> <vector> <fmt/format.h>
+    <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp>)
 
 function(dovi_precompiled_headers name)
     file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
