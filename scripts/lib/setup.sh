@@ -7,6 +7,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 cache=${DOVI_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/dovi}
 
 font_package=@fontsource/pixelify-sans@5.3.1
+browser_driver_package=playwright-core@1.64.1
 web_source_packages=(libsdl2 box2d freetype imgui)
 
 say() { printf '==> %s\n' "$*"; }
@@ -102,6 +103,17 @@ fetch_web_sources() {
         mv "$state/$package"/*/ "$cache/sources/$package"
     done
     rm -rf "$state"
+}
+
+install_for_web() {
+    install_package_lists game web
+    install_font
+    fetch_web_sources
+}
+
+install_for_browser_tests() {
+    install_package_lists browser-test
+    install_npm_package "$browser_driver_package"
 }
 
 # build PRESET [TARGET...]
