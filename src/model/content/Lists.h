@@ -38,8 +38,11 @@ void AddOnce(std::vector<T>& list, T value) {
 }
 
 template <class T>
-void Append(std::vector<T>& list, const std::vector<T>& more) {
-    list.insert(list.end(), more.begin(), more.end());
+std::vector<T> Join(std::initializer_list<std::vector<T>> lists) {
+    std::vector<T> joined;
+    for (const std::vector<T>& list : lists)
+        joined.insert(joined.end(), list.begin(), list.end());
+    return joined;
 }
 
 template <class List>
