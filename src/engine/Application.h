@@ -34,6 +34,7 @@ public:
     /// Gives the game its notice; no frame runs afterwards.
     void Close();
     bool IsClosed() const { return _closed; }
+    bool IsPaused() const { return _paused; }
 
 private:
     DrawList _picture;

@@ -7,6 +7,7 @@ namespace Dovi::Engine {
 namespace Detail {
 
 void KeepWithApplication(std::shared_ptr<void> value);
+void ReleaseShared();
 
 template <class T>
 inline T* sharedValue = nullptr;

@@ -20,7 +20,7 @@ public:
     float OrthographicSize;
     Color Background = Colors::Black;
 
-    /// When set, the world outside this rectangle is not shown.
+    /// When set, what lies wholly outside this rectangle of the world is not shown.
     std::optional<Rect> Mask;
 
     float Aspect() const;

@@ -24,6 +24,7 @@ struct DrawList {
     /// Snaps the quad to pixels, and drops it when it cannot be seen.
     void Add(Quad quad);
     void Fill(Rect target, Color color);
+    void FillAround(Rect inner, Rect outer, Color color);
 };
 
 } // namespace Dovi::Engine

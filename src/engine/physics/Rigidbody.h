@@ -26,11 +26,13 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnMoved() override;
+    void Show(Vec2 position);
 
     Vec2 _position{0}, _previous{0};
 
     /// Where physics last put the object; anywhere else, someone has moved it.
     Vec2 _shown{0};
+    bool _showing = false;
 };
 
 } // namespace Dovi::Engine

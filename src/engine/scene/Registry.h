@@ -12,6 +12,7 @@ template <class T>
 class Registry {
 public:
     static const std::vector<T*>& All() { return Members(); }
+    static T* Newest() { return Members().empty() ? nullptr : Members().back(); }
     static void Add(T& member) { Members().push_back(&member); }
     static void Remove(T& member) {
         auto& members = Members();

@@ -27,6 +27,9 @@ private:
 /// Loads at the start of the next frame.
 PendingLoad LoadAsync(std::string_view name);
 
+/// For the frame.
+void FinishPendingLoad();
+
 const std::string& ActiveName();
 
 /// Raised with its name once a scene's objects exist, before any of them starts.

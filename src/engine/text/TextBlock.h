@@ -1,15 +1,17 @@
 #pragma once
 
 #include "engine/graphics/DrawList.h"
+#include "engine/text/RichText.h"
 #include "engine/text/TextStyle.h"
 
 #include <climits>
-#include <optional>
 #include <string_view>
 
 namespace Dovi::Engine {
 
-/// A text with `<b>`, `<i>` and `<color=#RRGGBB>` tags, laid out in a box. Laid out again only when something changed.
+class LineBreaks;
+
+/// A rich text laid out in a box, and laid out again only when something changed.
 class TextBlock {
 public:
     static constexpr int Everything = INT_MAX;
@@ -29,30 +31,28 @@ public:
 
     void Arrange(const TextStyle& style, Vec2 box);
 
+    bool IsArrangedFor(const TextStyle& style) const { return _arranged && style == _style; }
+
     // As last arranged.
+    Vec2 Box() const { return _box; }
     float DrawnSize() const { return _size; }
     bool Fits() const { return _fits; }
 
     /// `corner` is the box's bottom left on the screen, `scale` the screen pixels per unit of the box.
     void Draw(DrawList& list, Vec2 corner, float scale, Color tint, int visibleCharacters = Everything) const;
 
-    struct Character {
-        char32_t CodePoint = 0;
-        std::optional<Color32> Tint;
-        bool Bold = false, Italic = false;
-    };
-
 private:
     struct Placed {
-        Character Shown;
+        StyledCharacter Shown;
         Vec2 Pen{0};
         int Index = 0;
     };
 
+    void Place(const LineBreaks& lines, Font& font);
     void DrawPass(DrawList& list, Vec2 corner, float scale, Color tint, int visibleCharacters, int outline) const;
 
     std::string _source;
-    std::vector<Character> _characters;
+    std::vector<StyledCharacter> _characters;
 
     bool _arranged = false;
     TextStyle _style;

@@ -58,10 +58,15 @@ public:
         RectTransform::Layout Layout;
         float Alpha = 1;
         bool Catches = false;
+
+        Color DrawnColor() const { return Shown->Tint * Shown->StateTint * Colors::White.WithAlpha(Alpha); }
     };
 
     /// Good until the next call.
     static const std::vector<Entry>& Run();
+
+    /// The topmost object that catches a pointer at this point of the screen.
+    static GameObject* Raycast(const std::vector<Entry>& entries, Vec2 point);
 
 private:
     void Visit(const RectTransform& rect, const RectTransform::Layout& layout, float alpha, bool catches);
@@ -69,5 +74,7 @@ private:
     std::vector<const Canvas*> _canvases;
     std::vector<Entry> _entries;
 };
+
+void DrawCanvases(DrawList& list);
 
 } // namespace Dovi::Engine

@@ -21,6 +21,8 @@ private:
     void OnDisable() override { Transform()._fitter = nullptr; }
 };
 
+Vec2 FitRatio(Vec2 room, float ratio, AspectFitter::Mode mode);
+
 /// The height that a child asks of a VerticalLayout.
 class LayoutElement : public Widget {
 public:

@@ -23,6 +23,9 @@ struct PointerEvent {
 /// must be a raycast target.
 class PointerTarget : public Widget {
 public:
+    /// The nearest object at or above this one that has an enabled target, or a draggable one.
+    static GameObject* Above(GameObject* object, bool draggable = false);
+
     /// A pointer that presses it and moves away drags it, and then no longer clicks.
     bool Draggable = false;
 

@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/platform/Inspection.h"
+#include "engine/platform/Offscreen.h"
 
 namespace Dovi::Drive {
 
@@ -24,6 +25,7 @@ public:
 
     Application& App() { return _application; }
 
+    /// As on a phone, no frames run in the background.
     void Frames(int count = 1);
     void Wait(float seconds);
 
@@ -52,17 +54,25 @@ public:
     bool Shows(std::string_view part) const;
     std::optional<SeenButton> FindButton(std::string_view label) const;
 
-    Bitmap Picture();
+    const Bitmap& Picture();
+
+    /// Of the last picture.
+    int DrawCalls() const { return _screen ? _screen->DrawCalls() : 0; }
     bool Screenshot(const std::filesystem::path& file);
 
     /// The warnings and errors since the last call.
     std::vector<std::string> TakeLog() { return std::exchange(_log, {}); }
     const std::vector<std::string>& OpenedPages() const { return _pages; }
 
+    /// For a test that watches every frame.
+    Event<> AfterFrame;
+
 private:
     std::vector<std::string> _log, _pages;
     Subscription _listening;
     Application _application;
+    std::optional<Offscreen> _screen;
+    Vec2 _screenSize{0};
 };
 
 } // namespace Dovi::Drive

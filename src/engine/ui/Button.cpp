@@ -1,0 +1,63 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Registry.h"
+#include "engine/ui/Focus.h"
+
+namespace Dovi::Engine {
+
+bool Button::IsUsable() const {
+    bool usable = IsActiveAndEnabled() && Interactable;
+    for (const GameObject* object = &Owner(); usable && object; object = object->Parent())
+        object->ForEachEnabled<CanvasGroup>([&](const CanvasGroup& group) { usable &= group.Interactable; });
+    return usable;
+}
+
+void Button::Click() {
+    if (IsUsable())
+        OnClick.Raise();
+}
+
+void Button::Awake() {
+    if (!TargetGraphic)
+        TargetGraphic = Owner().GetComponent<Graphic>();
+    if (TargetGraphic)
+        TargetGraphic->RaycastTarget = true;
+
+    OnPointerEnter.Add([this](PointerEvent&) { ++_pointersOver; });
+    OnPointerExit.Add([this](PointerEvent&) { _pointersOver = std::max(0, _pointersOver - 1); });
+    OnPointerDown.Add([this](PointerEvent&) { ++_pointersDown; });
+    OnPointerUp.Add([this](PointerEvent&) { _pointersDown = std::max(0, _pointersDown - 1); });
+    OnPointerClick.Add([this](PointerEvent&) { Click(); });
+}
+
+void Button::OnEnable() { Registry<Button>::Add(*this); }
+
+void Button::OnDisable() {
+    Registry<Button>::Remove(*this);
+    _pointersOver = _pointersDown = 0;
+    _shaded = false;
+}
+
+void Button::LateUpdate() {
+    if (!TargetGraphic)
+        return;
+    // A button appears in its state, and a press shows in the same frame; only the rest fades.
+    const bool atOnce = !std::exchange(_shaded, true) || _pointersDown > 0 || Shades.FadeDuration <= 0;
+    const float step = atOnce ? 1 : Time::UnscaledDelta() / Shades.FadeDuration;
+    const Color goal = Shade();
+    Color& tint = TargetGraphic->StateTint;
+    for (float Color::*channel : {&Color::R, &Color::G, &Color::B, &Color::A})
+        tint.*channel = MoveTowards(tint.*channel, goal.*channel, step);
+}
+
+Color Button::Shade() const {
+    if (!IsUsable())
+        return Shades.Disabled;
+    if (_pointersOver > 0)
+        return _pointersDown > 0 ? Shades.Pressed : Shades.Highlighted;
+    return Focus::Current() == this && Input::LastDevice() == Device::Keyboard ? Shades.Selected : Shades.Normal;
+}
+
+} // namespace Dovi::Engine
