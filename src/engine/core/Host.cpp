@@ -33,7 +33,11 @@ bool OpenPage(const std::string& address) {
     return true;
 }
 
-void SetTargetFrameRate(int framesPerSecond) { Shared<Host>().TargetFrameRate = std::max(1, framesPerSecond); }
-void Quit() { Shared<Host>().QuitRequested = true; }
+void SetTargetFrameRate(int framesPerSecond) {
+    Shared<Host>().TargetFrameRate = std::max(1, framesPerSecond);
+}
+void Quit() {
+    Shared<Host>().QuitRequested = true;
+}
 
 } // namespace Dovi::Engine

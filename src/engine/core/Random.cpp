@@ -13,13 +13,17 @@ struct Sequence {
 
 } // namespace
 
-void Seed(std::uint32_t seed) { Shared<Sequence>().Next.seed(seed); }
+void Seed(std::uint32_t seed) {
+    Shared<Sequence>().Next.seed(seed);
+}
 
 float Value() {
     // The standard distributions differ from one library to the next; the generator does not.
     return float(Shared<Sequence>().Next() >> 8) / float(1 << 24);
 }
 
-float Range(float least, float most) { return least + (most - least) * Value(); }
+float Range(float least, float most) {
+    return least + (most - least) * Value();
+}
 
 } // namespace Dovi::Engine::Random

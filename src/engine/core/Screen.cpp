@@ -13,9 +13,15 @@ struct Display {
 
 } // namespace
 
-Vec2 Size() { return Shared<Display>().Size; }
-Rect SafeArea() { return Shared<Display>().SafeArea; }
-float Scale() { return Shared<Display>().Scale; }
+Vec2 Size() {
+    return Shared<Display>().Size;
+}
+Rect SafeArea() {
+    return Shared<Display>().SafeArea;
+}
+float Scale() {
+    return Shared<Display>().Scale;
+}
 
 void Resize(Vec2i size, Insets unsafe) {
     Display& display = Shared<Display>();

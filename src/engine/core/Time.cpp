@@ -15,13 +15,27 @@ struct Clocks {
 
 } // namespace
 
-float Delta() { return Shared<Clocks>().Delta; }
-float UnscaledDelta() { return Shared<Clocks>().UnscaledDelta; }
-double Now() { return Shared<Clocks>().Now; }
-double UnscaledNow() { return Shared<Clocks>().UnscaledNow; }
-std::int64_t FrameCount() { return Shared<Clocks>().Frames; }
-float Scale() { return Shared<Clocks>().Scale; }
-void SetScale(float scale) { Shared<Clocks>().Scale = std::max(0.f, scale); }
+float Delta() {
+    return Shared<Clocks>().Delta;
+}
+float UnscaledDelta() {
+    return Shared<Clocks>().UnscaledDelta;
+}
+double Now() {
+    return Shared<Clocks>().Now;
+}
+double UnscaledNow() {
+    return Shared<Clocks>().UnscaledNow;
+}
+std::int64_t FrameCount() {
+    return Shared<Clocks>().Frames;
+}
+float Scale() {
+    return Shared<Clocks>().Scale;
+}
+void SetScale(float scale) {
+    Shared<Clocks>().Scale = std::max(0.f, scale);
+}
 
 void Advance(float seconds) {
     Clocks& clocks = Shared<Clocks>();

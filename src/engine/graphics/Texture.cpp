@@ -16,7 +16,8 @@ struct Library {
 
 const Texture& Texture::Create(std::string name, Bitmap pixels, Filter filter) {
     const Vec2i size(pixels.Width, pixels.Height);
-    return Create(std::move(name), size, [kept = std::move(pixels)] { return kept; }, filter);
+    return Create(
+        std::move(name), size, [kept = std::move(pixels)] { return kept; }, filter);
 }
 
 const Texture& Texture::Create(std::string name, Vec2i size, std::function<Bitmap()> source, Filter filter) {

@@ -26,8 +26,12 @@ Rect ShownPart(const Camera& camera, const WorldView& view) {
 
 } // namespace
 
-void WorldRenderer::OnEnable() { Registry<WorldRenderer>::Add(*this); }
-void WorldRenderer::OnDisable() { Registry<WorldRenderer>::Remove(*this); }
+void WorldRenderer::OnEnable() {
+    Registry<WorldRenderer>::Add(*this);
+}
+void WorldRenderer::OnDisable() {
+    Registry<WorldRenderer>::Remove(*this);
+}
 
 WorldView CurrentWorldView() {
     const Camera* camera = Camera::Main();

@@ -35,8 +35,12 @@ float Axis(Key less, Key lessToo, Key more, Key moreToo) {
 
 } // namespace
 
-bool IsHeld(Key key) { return Shared<State>().Held[std::size_t(key)]; }
-bool IsShiftHeld() { return IsHeld(Key::LeftShift) || IsHeld(Key::RightShift); }
+bool IsHeld(Key key) {
+    return Shared<State>().Held[std::size_t(key)];
+}
+bool IsShiftHeld() {
+    return IsHeld(Key::LeftShift) || IsHeld(Key::RightShift);
+}
 
 bool TakePress(Key key) {
     auto pressed = Shared<State>().Pressed[std::size_t(key)];
@@ -52,9 +56,15 @@ bool TakeAnyPress(std::initializer_list<Key> keys) {
     return any;
 }
 
-Vec2 DirectionKeys() { return {Axis(Key::A, Key::Left, Key::D, Key::Right), Axis(Key::S, Key::Down, Key::W, Key::Up)}; }
-std::optional<Vec2> TakeWorldClick() { return std::exchange(Shared<State>().WorldClick, std::nullopt); }
-Device LastDevice() { return Shared<State>().Last; }
+Vec2 DirectionKeys() {
+    return {Axis(Key::A, Key::Left, Key::D, Key::Right), Axis(Key::S, Key::Down, Key::W, Key::Up)};
+}
+std::optional<Vec2> TakeWorldClick() {
+    return std::exchange(Shared<State>().WorldClick, std::nullopt);
+}
+Device LastDevice() {
+    return Shared<State>().Last;
+}
 
 void FeedKey(Key key, bool down) {
     State& state = Shared<State>();
@@ -72,7 +82,9 @@ void FeedPointer(const PointerInput& pointer) {
         state.Last = pointer.Id == PointerInput::Mouse ? Device::Mouse : Device::Touch;
 }
 
-void ReleaseKeys() { Shared<State>().Held.reset(); }
+void ReleaseKeys() {
+    Shared<State>().Held.reset();
+}
 
 void BeginFrame() {
     State& state = Shared<State>();
@@ -82,8 +94,12 @@ void BeginFrame() {
     state.WorldClick.reset();
 }
 
-const std::vector<PointerInput>& Pointers() { return Shared<State>().Pointers; }
-void OfferWorldClick(Vec2 position) { Shared<State>().WorldClick = position; }
+const std::vector<PointerInput>& Pointers() {
+    return Shared<State>().Pointers;
+}
+void OfferWorldClick(Vec2 position) {
+    Shared<State>().WorldClick = position;
+}
 
 } // namespace Input
 } // namespace Dovi::Engine

@@ -20,7 +20,9 @@ struct Defaults {
     }};
 };
 
-float AnyHeld(const std::vector<Key>& keys) { return std::any_of(keys.begin(), keys.end(), Input::IsHeld) ? 1 : 0; }
+float AnyHeld(const std::vector<Key>& keys) {
+    return std::any_of(keys.begin(), keys.end(), Input::IsHeld) ? 1 : 0;
+}
 
 } // namespace
 
@@ -40,6 +42,8 @@ InputAction* InputActions::Find(std::string_view map, std::string_view action) {
     return nullptr;
 }
 
-InputActions& InputActions::Default() { return Shared<Defaults>().Actions; }
+InputActions& InputActions::Default() {
+    return Shared<Defaults>().Actions;
+}
 
 } // namespace Dovi::Engine

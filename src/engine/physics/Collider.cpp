@@ -26,7 +26,8 @@ bool Shape::Contains(Vec2 point) const {
 }
 
 Rect Shape::Bounds() const {
-    const Vec2 reach = glm::abs(Pose::Rotate({HalfCore.x, 0}, Rotation)) + glm::abs(Pose::Rotate({0, HalfCore.y}, Rotation));
+    const Vec2 reach =
+        glm::abs(Pose::Rotate({HalfCore.x, 0}, Rotation)) + glm::abs(Pose::Rotate({0, HalfCore.y}, Rotation));
     return Rect(Center - reach, Center + reach).Expanded(Radius);
 }
 
@@ -54,8 +55,14 @@ Shape Collider::ShapeAt(const Pose& pose) const {
     return MakeShape(pose.Apply(_offset), _size * glm::abs(pose.Scale), pose.Rotation);
 }
 
-void Collider::OnEnable() { Shared<PhysicsWorld>().Reshape(*this); }
-void Collider::OnDisable() { Shared<PhysicsWorld>().Remove(*this); }
-void Collider::OnMoved() { Shared<PhysicsWorld>().Move(*this); }
+void Collider::OnEnable() {
+    Shared<PhysicsWorld>().Reshape(*this);
+}
+void Collider::OnDisable() {
+    Shared<PhysicsWorld>().Remove(*this);
+}
+void Collider::OnMoved() {
+    Shared<PhysicsWorld>().Move(*this);
+}
 
 } // namespace Dovi::Engine

@@ -6,10 +6,16 @@
 
 namespace Dovi::Engine {
 
-Collider& ColliderOf(b2Fixture& fixture) { return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer); }
+Collider& ColliderOf(b2Fixture& fixture) {
+    return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
+}
 
-void ContactQueue::BeginContact(b2Contact* contact) { Count(*contact, +1); }
-void ContactQueue::EndContact(b2Contact* contact) { Count(*contact, -1); }
+void ContactQueue::BeginContact(b2Contact* contact) {
+    Count(*contact, +1);
+}
+void ContactQueue::EndContact(b2Contact* contact) {
+    Count(*contact, -1);
+}
 
 void ContactQueue::Count(b2Contact& contact, int change) {
     Collider *a = &ColliderOf(*contact.GetFixtureA()), *b = &ColliderOf(*contact.GetFixtureB());
@@ -22,7 +28,8 @@ void ContactQueue::Count(b2Contact& contact, int change) {
     pair->Pieces += change;
 
     if (began || pair->Pieces == 0) {
-        const b2Vec2 velocity = contact.GetFixtureB()->GetBody()->GetLinearVelocity() - contact.GetFixtureA()->GetBody()->GetLinearVelocity();
+        const b2Vec2 velocity = contact.GetFixtureB()->GetBody()->GetLinearVelocity() -
+                                contact.GetFixtureA()->GetBody()->GetLinearVelocity();
         _changes.push_back({a, b, {velocity.x, velocity.y}, began});
     }
     if (pair->Pieces == 0)

@@ -10,9 +10,15 @@ namespace {
 
 constexpr int VelocityIterations = 8, PositionIterations = 3;
 
-b2Vec2 ToBox2D(Vec2 v) { return {v.x, v.y}; }
-Vec2 FromBox2D(b2Vec2 v) { return {v.x, v.y}; }
-float Radians(float degrees) { return degrees * Pi / 180; }
+b2Vec2 ToBox2D(Vec2 v) {
+    return {v.x, v.y};
+}
+Vec2 FromBox2D(b2Vec2 v) {
+    return {v.x, v.y};
+}
+float Radians(float degrees) {
+    return degrees * Pi / 180;
+}
 
 /// Box2D has no capsule, so one is a box between two circles.
 template <class Visit>
@@ -47,7 +53,8 @@ struct OverlapQuery : b2QueryCallback {
             return true;
         bool overlaps = false;
         ForEachPiece(Area, [&](const b2Shape& piece) {
-            overlaps |= b2TestOverlap(&piece, 0, fixture->GetShape(), 0, b2Transform({0, 0}, b2Rot(0)), fixture->GetBody()->GetTransform());
+            overlaps |= b2TestOverlap(&piece, 0, fixture->GetShape(), 0, b2Transform({0, 0}, b2Rot(0)),
+                                      fixture->GetBody()->GetTransform());
         });
         if (overlaps)
             Results[Count++] = collider;
@@ -86,7 +93,8 @@ void PhysicsWorld::Teleport(const Rigidbody& body) {
 }
 
 b2Body* PhysicsWorld::BodyOf(const Rigidbody* body) const {
-    const auto found = std::find_if(_bodies.begin(), _bodies.end(), [&](const Moving& known) { return known.Owner == body; });
+    const auto found =
+        std::find_if(_bodies.begin(), _bodies.end(), [&](const Moving& known) { return known.Owner == body; });
     return found == _bodies.end() ? nullptr : found->Body;
 }
 
@@ -177,7 +185,8 @@ void PhysicsWorld::Step() {
     _contacts.Report();
 }
 
-std::span<Collider*> PhysicsWorld::Overlap(const Shape& shape, std::span<Collider*> results, Physics::LayerMask layers) {
+std::span<Collider*> PhysicsWorld::Overlap(const Shape& shape, std::span<Collider*> results,
+                                           Physics::LayerMask layers) {
     if (results.empty())
         return results;
     Sync();
@@ -193,8 +202,12 @@ std::span<Collider*> Overlap(const Shape& shape, std::span<Collider*> results, L
     return Shared<PhysicsWorld>().Overlap(shape, results, layers);
 }
 
-void SyncTransforms() { Shared<PhysicsWorld>().Sync(); }
-void Simulate(void (*beforeStep)()) { Shared<PhysicsWorld>().Simulate(beforeStep); }
+void SyncTransforms() {
+    Shared<PhysicsWorld>().Sync();
+}
+void Simulate(void (*beforeStep)()) {
+    Shared<PhysicsWorld>().Simulate(beforeStep);
+}
 
 } // namespace Physics
 } // namespace Dovi::Engine

@@ -21,7 +21,9 @@ void Rigidbody::OnEnable() {
     Shared<PhysicsWorld>().Add(*this);
 }
 
-void Rigidbody::OnDisable() { Shared<PhysicsWorld>().Remove(*this); }
+void Rigidbody::OnDisable() {
+    Shared<PhysicsWorld>().Remove(*this);
+}
 
 void Rigidbody::OnMoved() {
     if (!_showing && Owner().Position() != _shown)

@@ -8,7 +8,9 @@ namespace {
 
 constexpr float GuiTextSize = 13;
 
-Rect FromTop(Rect area) { return {area.Min.x, Screen::Size().y - area.Max.y, area.Max.x, Screen::Size().y - area.Min.y}; }
+Rect FromTop(Rect area) {
+    return {area.Min.x, Screen::Size().y - area.Max.y, area.Max.x, Screen::Size().y - area.Min.y};
+}
 
 std::string LabelOf(const Button& button) {
     for (const Text* text : button.Owner().GetComponentsInChildren<Text>())
@@ -25,7 +27,8 @@ std::vector<SeenText> Texts() {
     for (const WorldRenderer* renderer : VisibleRenderers(view))
         if (const auto* text = dynamic_cast<const WorldText*>(renderer)) {
             const TextBlock& block = text->Arranged(view);
-            texts.push_back({block.Plain(), FromTop(text->ScreenBounds(view)), block.DrawnSize() / Screen::Scale(), block.Fits(), true});
+            texts.push_back({block.Plain(), FromTop(text->ScreenBounds(view)), block.DrawnSize() / Screen::Scale(),
+                             block.Fits(), true});
         }
 
     for (const CanvasWalk::Entry& entry : CanvasWalk::Run()) {

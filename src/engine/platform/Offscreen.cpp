@@ -8,7 +8,8 @@
 namespace Dovi::Engine {
 
 Offscreen::Offscreen(Vec2i size) : _picture(size.x, size.y) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(_picture.Pixels.data(), size.x, size.y, 32, size.x * int(sizeof(Color32)), SDL_PIXELFORMAT_BGR888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(_picture.Pixels.data(), size.x, size.y, 32,
+                                                              size.x * int(sizeof(Color32)), SDL_PIXELFORMAT_BGR888);
     _surface.reset(surface, SDL_FreeSurface);
     SDL_Renderer* output = SDL_CreateSoftwareRenderer(surface);
     if (!output)
@@ -34,7 +35,8 @@ bool WritePng(const Bitmap& bitmap, const std::filesystem::path& file) {
     const auto write = [](void* to, void* bytes, int count) {
         static_cast<std::ofstream*>(to)->write(static_cast<const char*>(bytes), count);
     };
-    return stbi_write_png_to_func(write, &stream, bitmap.Width, bitmap.Height, 4, bitmap.Pixels.data(), 0) && stream.flush();
+    return stbi_write_png_to_func(write, &stream, bitmap.Width, bitmap.Height, 4, bitmap.Pixels.data(), 0) &&
+           stream.flush();
 }
 
 } // namespace Dovi::Engine

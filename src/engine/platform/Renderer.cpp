@@ -17,7 +17,8 @@ Bitmap Padded(const Bitmap& bitmap) {
     Bitmap padded(bitmap.Width + 2, bitmap.Height + 2);
     for (int y = 0; y < padded.Height; ++y)
         for (int x = 0; x < padded.Width; ++x)
-            padded.At(x, y) = bitmap.At(std::clamp(x - 1, 0, bitmap.Width - 1), std::clamp(y - 1, 0, bitmap.Height - 1));
+            padded.At(x, y) =
+                bitmap.At(std::clamp(x - 1, 0, bitmap.Width - 1), std::clamp(y - 1, 0, bitmap.Height - 1));
     return padded;
 }
 
@@ -31,13 +32,16 @@ void TrimToScreen(Quad& quad, Vec2 screen) {
     const Vec2 pixel = quad.Target.Size() / Vec2(quad.Region.Width, quad.Region.Height);
     const Vec2i low = glm::floor(glm::max(-quad.Target.Min, Vec2(0)) / pixel);
     const Vec2i high = glm::floor(glm::max(quad.Target.Max - screen, Vec2(0)) / pixel);
-    quad.Region = {quad.Region.X + low.x, quad.Region.Y + high.y, quad.Region.Width - low.x - high.x, quad.Region.Height - low.y - high.y};
+    quad.Region = {quad.Region.X + low.x, quad.Region.Y + high.y, quad.Region.Width - low.x - high.x,
+                   quad.Region.Height - low.y - high.y};
     quad.Target = {glm::round(quad.Target.Min + Vec2(low) * pixel), glm::round(quad.Target.Max - Vec2(high) * pixel)};
 }
 
 } // namespace
 
-void Renderer::Release::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+void Renderer::Release::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
 
 Renderer::Renderer(SDL_Renderer& output) : _output(output) {
     SDL_RendererInfo info;
@@ -70,7 +74,8 @@ void Renderer::Draw(Quad quad, Vec2 screen) {
     const bool isUpright = flip == 0 && quad.Rotation == 0;
     if (_isSoftware && isUpright)
         TrimToScreen(quad, screen);
-    const SDL_Rect from{slot.Origin.x + quad.Region.X, slot.Origin.y + quad.Region.Y, quad.Region.Width, quad.Region.Height};
+    const SDL_Rect from{slot.Origin.x + quad.Region.X, slot.Origin.y + quad.Region.Y, quad.Region.Width,
+                        quad.Region.Height};
     const SDL_FRect to{quad.Target.Min.x, screen.y - quad.Target.Max.y, quad.Target.Width(), quad.Target.Height()};
 
     const bool covers = slot.IsOpaque && quad.Tint.A == 255 && isUpright;

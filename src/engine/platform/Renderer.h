@@ -9,8 +9,9 @@ struct SDL_Texture;
 
 namespace Dovi::Engine {
 
-/// Puts draw lists on an SDL renderer. Glyphs and small sprites share one atlas, so that runs of them are one draw call;
-/// large pictures are uploaded when first drawn and dropped when long unseen. It ends before its application does.
+/// Puts draw lists on an SDL renderer. Glyphs and small sprites share one atlas, so that runs of them are one draw
+/// call; large pictures are uploaded when first drawn and dropped when long unseen. It ends before its application
+/// does.
 class Renderer {
 public:
     explicit Renderer(SDL_Renderer& output);

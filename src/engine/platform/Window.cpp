@@ -13,10 +13,13 @@ namespace {
 
 constexpr Vec2i SmallestWindow{480, 270};
 
-double RealSeconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+double RealSeconds() {
+    return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
 
 [[noreturn]] void FailToOpen(std::string_view reason) {
-    throw std::runtime_error("Cannot open a window (" + std::string(reason) + "). Start the game from a desktop, or use dovi-drive, which needs none.");
+    throw std::runtime_error("Cannot open a window (" + std::string(reason) +
+                             "). Start the game from a desktop, or use dovi-drive, which needs none.");
 }
 
 // With no display SDL quietly picks a driver that shows nothing; that is only wanted when asked for.
@@ -116,7 +119,8 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
-            Input::FeedPointer({PointerInput::Mouse, event.button.state == SDL_PRESSED ? PointerPhase::Down : PointerPhase::Up,
+            Input::FeedPointer({PointerInput::Mouse,
+                                event.button.state == SDL_PRESSED ? PointerPhase::Down : PointerPhase::Up,
                                 MouseToScreen(event.button.x, event.button.y)});
         break;
     case SDL_FINGERDOWN: FeedFinger(event.tfinger, PointerPhase::Down); break;

@@ -37,7 +37,9 @@ void GameObject::KeepAcrossScenes() {
         _kept = true;
 }
 
-bool GameObject::IsKeptAcrossScenes() const { return _parent ? _parent->IsKeptAcrossScenes() : _kept; }
+bool GameObject::IsKeptAcrossScenes() const {
+    return _parent ? _parent->IsKeptAcrossScenes() : _kept;
+}
 
 void GameObject::SetActive(bool active) {
     _activeSelf = active;
@@ -45,11 +47,14 @@ void GameObject::SetActive(bool active) {
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {
-    const auto found = std::find_if(_children.begin(), _children.end(), [&](auto* child) { return child->Name == name; });
+    const auto found =
+        std::find_if(_children.begin(), _children.end(), [&](auto* child) { return child->Name == name; });
     return found == _children.end() ? nullptr : *found;
 }
 
-void GameObject::DestroyChildren() { Shared<SceneGraph>().Destroy(std::vector(_children)); }
+void GameObject::DestroyChildren() {
+    Shared<SceneGraph>().Destroy(std::vector(_children));
+}
 
 bool GameObject::IsWithin(const GameObject& ancestorOrSelf) const {
     return this == &ancestorOrSelf || (_parent && _parent->IsWithin(ancestorOrSelf));
@@ -80,7 +85,9 @@ void GameObject::SetSiblingIndex(int index) {
         siblings.insert(siblings.begin() + std::clamp(index, 0, int(siblings.size())), this);
 }
 
-void GameObject::BringToFront() { SetSiblingIndex(int(Siblings().size())); }
+void GameObject::BringToFront() {
+    SetSiblingIndex(int(Siblings().size()));
+}
 
 void GameObject::SetLocalPosition(Vec2 position) {
     if (std::exchange(_local.Position, position) != position)
@@ -97,7 +104,9 @@ void GameObject::SetLocalRotation(float degrees) {
         NotifyMoved();
 }
 
-void GameObject::SetPosition(Vec2 position) { SetLocalPosition(_parent ? _parent->WorldPose().Undo(position) : position); }
+void GameObject::SetPosition(Vec2 position) {
+    SetLocalPosition(_parent ? _parent->WorldPose().Undo(position) : position);
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component, Stages stages) {
     Component& added = *_components.emplace_back(std::move(component));

@@ -15,7 +15,8 @@ struct Catalogue {
     Event<const std::string&> Loaded;
 };
 
-GameObject* FindActive(const std::vector<GameObject*>& objects, std::string GameObject::*field, std::string_view value) {
+GameObject* FindActive(const std::vector<GameObject*>& objects, std::string GameObject::*field,
+                       std::string_view value) {
     for (GameObject* object : objects) {
         if (!object->IsActive())
             continue;
@@ -31,7 +32,9 @@ void Register(std::string name, std::function<void()> build) {
     Shared<Catalogue>().Builders[std::move(name)] = std::move(build);
 }
 
-bool Exists(std::string_view name) { return Shared<Catalogue>().Builders.count(name) > 0; }
+bool Exists(std::string_view name) {
+    return Shared<Catalogue>().Builders.count(name) > 0;
+}
 
 void Load(std::string_view name) {
     Catalogue& catalogue = Shared<Catalogue>();
@@ -66,10 +69,20 @@ void FinishPendingLoad() {
     }
 }
 
-const std::string& ActiveName() { return Shared<Catalogue>().Active; }
-Event<const std::string&>& OnLoaded() { return Shared<Catalogue>().Loaded; }
-const std::vector<GameObject*>& Roots() { return Shared<SceneGraph>().Roots; }
-GameObject* FindByName(std::string_view name) { return FindActive(Roots(), &GameObject::Name, name); }
-GameObject* FindByTag(std::string_view tag) { return FindActive(Roots(), &GameObject::Tag, tag); }
+const std::string& ActiveName() {
+    return Shared<Catalogue>().Active;
+}
+Event<const std::string&>& OnLoaded() {
+    return Shared<Catalogue>().Loaded;
+}
+const std::vector<GameObject*>& Roots() {
+    return Shared<SceneGraph>().Roots;
+}
+GameObject* FindByName(std::string_view name) {
+    return FindActive(Roots(), &GameObject::Name, name);
+}
+GameObject* FindByTag(std::string_view tag) {
+    return FindActive(Roots(), &GameObject::Tag, tag);
+}
 
 } // namespace Dovi::Engine::Scenes

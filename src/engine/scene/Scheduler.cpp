@@ -11,7 +11,9 @@ namespace {
 // Sums of frame times fall a hair short of the round figures that they stand for.
 constexpr double Tolerance = 1e-5;
 
-double NowOn(Clock clock) { return clock == Clock::Scaled ? Time::Now() : Time::UnscaledNow(); }
+double NowOn(Clock clock) {
+    return clock == Clock::Scaled ? Time::Now() : Time::UnscaledNow();
+}
 
 bool IsDue(const RoutineState& state) {
     return state.Status == RoutineStatus::Running && state.WaitingSinceFrame < Time::FrameCount() &&
@@ -39,7 +41,9 @@ void Wait::await_suspend(Routine::Frame frame) const noexcept {
     state.WakeAt = NowOn(On) + Duration;
 }
 
-RoutineStatus RoutineHandle::Status() const { return _state ? _state->Status : RoutineStatus::Finished; }
+RoutineStatus RoutineHandle::Status() const {
+    return _state ? _state->Status : RoutineStatus::Finished;
+}
 
 void RoutineHandle::Stop() {
     if (IsRunning())

@@ -3,7 +3,9 @@
 namespace Dovi::Engine {
 namespace {
 
-Coverage Blank(Vec2i size, Vec2i offset) { return {size, offset, std::vector<std::uint8_t>(std::size_t(size.x * size.y))}; }
+Coverage Blank(Vec2i size, Vec2i offset) {
+    return {size, offset, std::vector<std::uint8_t>(std::size_t(size.x * size.y))};
+}
 
 void Stamp(Coverage& onto, const Coverage& ink, Vec2i at) {
     for (int y = 0; y < ink.Size.y; ++y)

@@ -77,7 +77,8 @@ Outline TraceCells(const PixelGrid& grid, const std::vector<std::string_view>& r
             columns = std::max(columns, column + 1);
             if (rows[row][column] != '#')
                 continue;
-            const Vec2i corner = corners.emplace_back(grid.Origin + grid.Pitch * Vec2i(column, int(rows.size()) - 1 - row));
+            const Vec2i corner =
+                corners.emplace_back(grid.Origin + grid.Pitch * Vec2i(column, int(rows.size()) - 1 - row));
             xs.insert({corner.x, corner.x + grid.Cell.x});
             ys.insert({corner.y, corner.y + grid.Cell.y});
         }
@@ -101,8 +102,12 @@ Coverage Rasterise(Outline outline, GlyphLook look) {
     const float slant = look.Italic ? ItalicSlant : 0;
     for (FT_Vector& point : outline.Points)
         point = {std::lround((float(point.x) + float(point.y) * slant) * scale), std::lround(float(point.y) * scale)};
-    FT_Outline shape{short(outline.ContourEnds.size()), short(outline.Points.size()), outline.Points.data(),
-                     outline.Tags.data(), outline.ContourEnds.data(), FT_OUTLINE_NONE};
+    FT_Outline shape{short(outline.ContourEnds.size()),
+                     short(outline.Points.size()),
+                     outline.Points.data(),
+                     outline.Tags.data(),
+                     outline.ContourEnds.data(),
+                     FT_OUTLINE_NONE};
 
     FT_BBox box;
     FT_Outline_Get_CBox(&shape, &box);
@@ -112,7 +117,9 @@ Coverage Rasterise(Outline outline, GlyphLook look) {
     coverage.Values.resize(std::size_t(coverage.Size.x * coverage.Size.y));
 
     FT_Outline_Translate(&shape, -coverage.Offset.x * Subpixels, -coverage.Offset.y * Subpixels);
-    const FT_Bitmap target{unsigned(coverage.Size.y), unsigned(coverage.Size.x), coverage.Size.x, coverage.Values.data(), 256, FT_PIXEL_MODE_GRAY};
+    const FT_Bitmap target{
+        unsigned(coverage.Size.y), unsigned(coverage.Size.x), coverage.Size.x, coverage.Values.data(), 256,
+        FT_PIXEL_MODE_GRAY};
     FT_Outline_Get_Bitmap(Shared<Library>().FreeType, &shape, &target);
 
     if (look.Bold)
@@ -156,15 +163,21 @@ Font* Font::Load(std::string_view path) {
     return font->second.get();
 }
 
-Font* Font::Default() { return Load("Fonts/DejaVuSans"); }
+Font* Font::Default() {
+    return Load("Fonts/DejaVuSans");
+}
 
 void Font::Define(char32_t codePoint, const PixelGrid& grid, const std::vector<std::string_view>& rows) {
     _face->Outlines[codePoint] = TraceCells(grid, rows);
     _face->Images.clear();
 }
 
-Font& Font::Supplier(char32_t codePoint) { return _face->Find(codePoint) || !Default() ? *this : *Default(); }
-bool Font::Has(char32_t codePoint) { return Supplier(codePoint)._face->Find(codePoint).has_value(); }
+Font& Font::Supplier(char32_t codePoint) {
+    return _face->Find(codePoint) || !Default() ? *this : *Default();
+}
+bool Font::Has(char32_t codePoint) {
+    return Supplier(codePoint)._face->Find(codePoint).has_value();
+}
 
 float Font::Advance(char32_t codePoint) {
     const auto& outline = Supplier(codePoint)._face->Find(codePoint);
@@ -177,7 +190,8 @@ const GlyphImage& Font::Glyph(char32_t codePoint, GlyphLook look) {
         return entry->second;
     if (const auto& outline = Supplier(codePoint)._face->Find(codePoint); outline && !outline->Points.empty()) {
         const Coverage coverage = Rasterise(*outline, look);
-        entry->second = {&Texture::Create("Glyph", coverage.Size, [coverage] { return coverage.ToBitmap(); }), coverage.Offset};
+        entry->second = {&Texture::Create("Glyph", coverage.Size, [coverage] { return coverage.ToBitmap(); }),
+                         coverage.Offset};
     }
     return entry->second;
 }

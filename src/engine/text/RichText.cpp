@@ -19,7 +19,8 @@ std::optional<Color32> TakeColorTag(std::string_view& text) {
     if (!Skip(rest, "<color=#"))
         return std::nullopt;
     std::uint32_t value = 0;
-    const auto digits = std::size_t(std::from_chars(rest.data(), rest.data() + rest.size(), value, 16).ptr - rest.data());
+    const auto digits =
+        std::size_t(std::from_chars(rest.data(), rest.data() + rest.size(), value, 16).ptr - rest.data());
     rest.remove_prefix(digits);
     if ((digits != 6 && digits != 8) || !Skip(rest, ">"))
         return std::nullopt;

@@ -16,8 +16,12 @@ constexpr float Ascent = 0.8f;
 constexpr float ShrinkStep = 0.5f;
 constexpr float OutlinePerSize = 0.36f;
 
-Font* FontOf(const TextStyle& style) { return style.Typeface ? style.Typeface : Font::Default(); }
-Vec2 MarginSize(const Margins& margin) { return {margin.Left + margin.Right, margin.Top + margin.Bottom}; }
+Font* FontOf(const TextStyle& style) {
+    return style.Typeface ? style.Typeface : Font::Default();
+}
+Vec2 MarginSize(const Margins& margin) {
+    return {margin.Left + margin.Right, margin.Top + margin.Bottom};
+}
 
 bool Within(Vec2 extent, Vec2 box) {
     constexpr float Slack = 0.05f;
@@ -76,7 +80,8 @@ void TextBlock::Arrange(const TextStyle& style, Vec2 box) {
     for (;; _size = std::max(smallest, _size - ShrinkStep)) {
         lines.Divide(_characters, *font, style.Wrap ? inner / _size : Unbounded);
         if (style.Ellipsis)
-            lines.CutTo(_characters, *font, inner / _size, 1 + int(std::max(0.f, box.y / _size - 1) / style.LineHeight));
+            lines.CutTo(_characters, *font, inner / _size,
+                        1 + int(std::max(0.f, box.y / _size - 1) / style.LineHeight));
         _fits = Within(lines.Extent(style.LineHeight) * _size, box);
         if (_fits || _size <= smallest)
             break;
@@ -106,12 +111,14 @@ void TextBlock::Place(const LineBreaks& lines, Font& font) {
 void TextBlock::Draw(DrawList& list, Vec2 corner, float scale, Color tint, int visibleCharacters) const {
     if (_style.OutlineWidth > 0) {
         const int outline = std::max(1, RoundToInt(_style.OutlineWidth * OutlinePerSize * _size * scale));
-        DrawPass(list, corner, scale, _style.OutlineColor.WithAlpha(_style.OutlineColor.A * tint.A), visibleCharacters, outline);
+        DrawPass(list, corner, scale, _style.OutlineColor.WithAlpha(_style.OutlineColor.A * tint.A), visibleCharacters,
+                 outline);
     }
     DrawPass(list, corner, scale, tint, visibleCharacters, 0);
 }
 
-void TextBlock::DrawPass(DrawList& list, Vec2 corner, float scale, Color tint, int visibleCharacters, int outline) const {
+void TextBlock::DrawPass(DrawList& list, Vec2 corner, float scale, Color tint, int visibleCharacters,
+                         int outline) const {
     const int pixels = RoundToInt(_size * scale);
     if (pixels < 1 || _placed.empty())
         return;
@@ -119,7 +126,8 @@ void TextBlock::DrawPass(DrawList& list, Vec2 corner, float scale, Color tint, i
     for (const auto& [shown, pen, index] : _placed) {
         if (index >= visibleCharacters)
             break;
-        const GlyphImage& glyph = font.Glyph(shown.CodePoint, {pixels, outline, shown.Bold || _style.Bold, shown.Italic || _style.Italic});
+        const GlyphImage& glyph =
+            font.Glyph(shown.CodePoint, {pixels, outline, shown.Bold || _style.Bold, shown.Italic || _style.Italic});
         if (!glyph.Source)
             continue;
         const Color color = shown.Tint && outline == 0 ? Color(*shown.Tint) * Colors::White.WithAlpha(tint.A) : tint;

@@ -32,7 +32,9 @@ void Button::Awake() {
     OnPointerClick.Add([this](PointerEvent&) { Click(); });
 }
 
-void Button::OnEnable() { Registry<Button>::Add(*this); }
+void Button::OnEnable() {
+    Registry<Button>::Add(*this);
+}
 
 void Button::OnDisable() {
     Registry<Button>::Remove(*this);

@@ -11,8 +11,12 @@ RectTransform& Canvas::Create(std::string name, int sortingOrder) {
     return rect;
 }
 
-void Canvas::OnEnable() { Registry<Canvas>::Add(*this); }
-void Canvas::OnDisable() { Registry<Canvas>::Remove(*this); }
+void Canvas::OnEnable() {
+    Registry<Canvas>::Add(*this);
+}
+void Canvas::OnDisable() {
+    Registry<Canvas>::Remove(*this);
+}
 
 const std::vector<CanvasWalk::Entry>& CanvasWalk::Run() {
     CanvasWalk& walk = Shared<CanvasWalk>();

@@ -23,7 +23,8 @@ GameObject* NearMiss(Vec2 point) {
     float nearestDistance = 0;
     for (const Button* button : Focus::ReachableButtons()) {
         const float distance = Distance(button->Transform().ScreenRect().ClosestPoint(point), point);
-        if (button->IsUsable() && TouchArea(button->Owner()).Contains(point) && (!nearest || distance < nearestDistance)) {
+        if (button->IsUsable() && TouchArea(button->Owner()).Contains(point) &&
+            (!nearest || distance < nearestDistance)) {
             nearest = &button->Owner();
             nearestDistance = distance;
         }
@@ -62,7 +63,8 @@ void EventSystem::Update() {
         else if (pointer.Id != PointerInput::Mouse && !pointer.IsDown)
             SetHovered(pointer, nullptr);
     }
-    std::erase_if(_pointers, [](const Pointer& pointer) { return pointer.Id != PointerInput::Mouse && !pointer.IsDown; });
+    std::erase_if(_pointers,
+                  [](const Pointer& pointer) { return pointer.Id != PointerInput::Mouse && !pointer.IsDown; });
 }
 
 void EventSystem::CancelAll() {
@@ -146,7 +148,8 @@ bool EventSystem::Send(const Pointer& pointer, Handle<GameObject> to, Event<Poin
                          .Over = pointer.Hit.Get(),
                          .Dragged = pointer.Dragged.Get()};
     if (to)
-        to->ForEachEnabled<PointerTarget>([&](PointerTarget& target) { Guard([&] { (target.*event).Raise(details); }); });
+        to->ForEachEnabled<PointerTarget>(
+            [&](PointerTarget& target) { Guard([&] { (target.*event).Raise(details); }); });
     return !details.Refused;
 }
 

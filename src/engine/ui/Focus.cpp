@@ -47,7 +47,8 @@ Button* Neighbour(const Button& from, Vec2 direction) {
         const float ahead = glm::dot(offset, direction);
         if (button == &from || ahead <= std::abs(glm::dot(start.Size(), direction)) / 2)
             continue;
-        const float cost = std::abs(glm::dot(gap, direction)) + SidewaysCost * std::abs(glm::dot(gap, sideways)) + Length(offset) / 10;
+        const float cost =
+            std::abs(glm::dot(gap, direction)) + SidewaysCost * std::abs(glm::dot(gap, sideways)) + Length(offset) / 10;
         if (!best || cost < bestCost) {
             best = button;
             bestCost = cost;
@@ -86,7 +87,9 @@ std::vector<Button*> ReachableButtons() {
     return buttons;
 }
 
-bool IsReachable(const Button& button) { return button.IsActiveAndEnabled() && CanBeHit(CanvasWalk::Run(), button); }
+bool IsReachable(const Button& button) {
+    return button.IsActiveAndEnabled() && CanBeHit(CanvasWalk::Run(), button);
+}
 
 void HandleKeys() {
     Button* current = Current();

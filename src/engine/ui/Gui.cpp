@@ -54,7 +54,8 @@ struct Contexts {
 
 Rect ToScreen(ImVec2 topLeft, ImVec2 bottomRight) {
     const Vec2 scale = Screen::Size() / Screen::Reference;
-    return {Vec2(topLeft.x, Screen::Reference.y - bottomRight.y) * scale, Vec2(bottomRight.x, Screen::Reference.y - topLeft.y) * scale};
+    return {Vec2(topLeft.x, Screen::Reference.y - bottomRight.y) * scale,
+            Vec2(bottomRight.x, Screen::Reference.y - topLeft.y) * scale};
 }
 
 void FeedPointers(bool wasShown) {
@@ -79,14 +80,18 @@ void Draw(const ImDrawList& list, const Texture& letters) {
             const Vec2i size = glm::max(Vec2i(Vec2(opposite.uv.x, opposite.uv.y) * Vec2(letters.Size())) - from, 1);
             const ImVec4 color = ImGui::ColorConvertU32ToFloat4(first.col);
             if (const Rect target = ToScreen(first.pos, opposite.pos); clip.Contains(target.Center()))
-                Shared<GuiLayer>().Picture.Add({&letters, {from.x, from.y, size.x, size.y}, target, Color(color.x, color.y, color.z, color.w).ToBytes()});
+                Shared<GuiLayer>().Picture.Add({&letters,
+                                                {from.x, from.y, size.x, size.y},
+                                                target,
+                                                Color(color.x, color.y, color.z, color.w).ToBytes()});
         }
     }
 }
 
 void NoteItem(std::string_view label, bool isButton) {
     if (ImGui::IsItemVisible())
-        Shared<GuiLayer>().Items.push_back({std::string(label), ToScreen(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()), isButton});
+        Shared<GuiLayer>().Items.push_back(
+            {std::string(label), ToScreen(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()), isButton});
 }
 
 } // namespace
@@ -100,7 +105,8 @@ void Window(const std::string& title, Rect area, const std::function<void()>& co
     ImGui::NewFrame();
     ImGui::SetNextWindowPos({area.Min.x, area.Min.y});
     ImGui::SetNextWindowSize({area.Width(), area.Height()});
-    ImGui::Begin(title.c_str(), nullptr, ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove);
+    ImGui::Begin(title.c_str(), nullptr,
+                 ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove);
     NoteItem(title, false);
     Guard(contents);
     ImGui::End();
@@ -116,7 +122,8 @@ void Label(std::string_view text) {
     const bool standsOut = text.starts_with(Open) && text.ends_with(Close);
     if (standsOut)
         text = text.substr(Open.size(), text.size() - Open.size() - Close.size());
-    ImGui::TextColored(standsOut ? StandOutColor : ImGui::GetStyleColorVec4(ImGuiCol_Text), "%.*s", int(text.size()), text.data());
+    ImGui::TextColored(standsOut ? StandOutColor : ImGui::GetStyleColorVec4(ImGuiCol_Text), "%.*s", int(text.size()),
+                       text.data());
     NoteItem(text, false);
 }
 
@@ -126,7 +133,11 @@ bool Button(const std::string& label) {
     return pressed;
 }
 
-void SameLine() { ImGui::SameLine(); }
-void Space(float height) { ImGui::Dummy({0, height}); }
+void SameLine() {
+    ImGui::SameLine();
+}
+void Space(float height) {
+    ImGui::Dummy({0, height});
+}
 
 } // namespace Dovi::Engine::Gui

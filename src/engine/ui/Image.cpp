@@ -36,7 +36,8 @@ void Image::Draw(DrawList& list, const RectTransform::Layout& layout, Color colo
 
     const Sprite shown = Picture ? Picture : Sprite::Of(Texture::White());
     if (Picture && PreserveAspect)
-        target = Rect::FromCenter(target.Center(), FitRatio(target.Size(), Picture.AspectRatio(), AspectFitter::Mode::FitInParent));
+        target = Rect::FromCenter(target.Center(),
+                                  FitRatio(target.Size(), Picture.AspectRatio(), AspectFitter::Mode::FitInParent));
     list.Add({shown.Source, shown.Region, target, color.ToBytes(), pose.Rotation, pose.Scale.x < 0, pose.Scale.y < 0});
 }
 

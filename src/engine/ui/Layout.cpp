@@ -6,11 +6,14 @@ namespace Dovi::Engine {
 
 Vec2 FitRatio(Vec2 room, float ratio, AspectFitter::Mode mode) {
     const float byHeight = room.y * ratio;
-    const float width = mode == AspectFitter::Mode::FitInParent ? std::min(room.x, byHeight) : std::max(room.x, byHeight);
+    const float width =
+        mode == AspectFitter::Mode::FitInParent ? std::min(room.x, byHeight) : std::max(room.x, byHeight);
     return ratio > 0 ? Vec2(width, width / ratio) : room;
 }
 
-Vec2 AspectFitter::SizeWithin(Vec2 parent) const { return FitRatio(parent, Ratio, Fit); }
+Vec2 AspectFitter::SizeWithin(Vec2 parent) const {
+    return FitRatio(parent, Ratio, Fit);
+}
 
 void VerticalLayout::Arrange() {
     std::vector<std::pair<RectTransform*, float>> rows;

@@ -5,7 +5,8 @@ namespace Dovi::Engine {
 GameObject* PointerTarget::Above(GameObject* object, bool draggable) {
     for (; object; object = object->Parent()) {
         bool found = false;
-        object->ForEachEnabled<PointerTarget>([&](const PointerTarget& target) { found |= !draggable || target.Draggable; });
+        object->ForEachEnabled<PointerTarget>(
+            [&](const PointerTarget& target) { found |= !draggable || target.Draggable; });
         if (found)
             break;
     }

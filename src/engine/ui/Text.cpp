@@ -4,7 +4,9 @@
 
 namespace Dovi::Engine {
 
-float Text::PreferredWidth() const { return _block.Measure(Style, std::numeric_limits<float>::infinity()).x; }
+float Text::PreferredWidth() const {
+    return _block.Measure(Style, std::numeric_limits<float>::infinity()).x;
+}
 
 const TextBlock& Text::Arranged(Vec2 box) const {
     _block.Arrange(Style, box);
@@ -12,7 +14,8 @@ const TextBlock& Text::Arranged(Vec2 box) const {
 }
 
 void Text::Draw(DrawList& list, const RectTransform::Layout& layout, Color color) const {
-    Arranged(layout.Local.Size()).Draw(list, layout.ScreenRect().Min, std::abs(layout.ToScreen.Scale.y), color, VisibleCharacters);
+    Arranged(layout.Local.Size())
+        .Draw(list, layout.ScreenRect().Min, std::abs(layout.ToScreen.Scale.y), color, VisibleCharacters);
 }
 
 } // namespace Dovi::Engine

@@ -30,7 +30,9 @@ void VirtualDevice::Frames(int count) {
     }
 }
 
-void VirtualDevice::Wait(float seconds) { Frames(RoundToInt(seconds / FrameSeconds)); }
+void VirtualDevice::Wait(float seconds) {
+    Frames(RoundToInt(seconds / FrameSeconds));
+}
 
 bool VirtualDevice::WaitUntil(const std::function<bool()>& condition, float seconds) {
     for (int left = RoundToInt(seconds / FrameSeconds); !condition(); --left) {
@@ -87,12 +89,14 @@ void VirtualDevice::SetBackground(bool background) {
 
 bool VirtualDevice::Shows(std::string_view part) const {
     const auto texts = Texts();
-    return std::any_of(texts.begin(), texts.end(), [&](const SeenText& text) { return text.Content.find(part) != std::string::npos; });
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const SeenText& text) { return text.Content.find(part) != std::string::npos; });
 }
 
 std::optional<SeenButton> VirtualDevice::FindButton(std::string_view label) const {
     const auto buttons = Buttons();
-    const auto found = std::find_if(buttons.rbegin(), buttons.rend(), [&](const SeenButton& b) { return b.Label == label; });
+    const auto found =
+        std::find_if(buttons.rbegin(), buttons.rend(), [&](const SeenButton& b) { return b.Label == label; });
     return found == buttons.rend() ? std::nullopt : std::optional(*found);
 }
 
@@ -104,6 +108,8 @@ const Bitmap& VirtualDevice::Picture() {
     return _screen->Draw(_application.Compose());
 }
 
-bool VirtualDevice::Screenshot(const std::filesystem::path& file) { return WritePng(Picture(), file); }
+bool VirtualDevice::Screenshot(const std::filesystem::path& file) {
+    return WritePng(Picture(), file);
+}
 
 } // namespace Dovi::Drive
