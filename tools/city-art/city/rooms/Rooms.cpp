@@ -3,7 +3,10 @@
 namespace Dovi::Art::City {
 
 std::vector<Place> Rooms() {
-    return {};
+    using namespace Indoors;
+    return {StationHall(), Warung(), DimasRoom(), BoardingHouse(), CampusLobby(),    Classroom(),   StaffRoom(),
+            Washroom(),    Church(), Clinic(),    Minimarket(),    TutoringCenter(), ChickenShop(), Mosque(),
+            BeautyShop(),  Bank(),   Idmaret(),   Cafe(),          DoviRoom()};
 }
 
 } // namespace Dovi::Art::City

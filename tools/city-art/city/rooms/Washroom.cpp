@@ -1,0 +1,124 @@
+#include "city/rooms/Rooms.h"
+#include "city/rooms/kit/Kit.h"
+
+namespace Dovi::Art::City::Indoors {
+
+namespace {
+
+/// An open cubicle: a squat pan, a tiled tub and its dipper.
+Canvas OpenCubicle() {
+    Canvas cubicle = Swatch(34, 54, Tiles(Powder, 6, 6));
+    cubicle.Blit(Swatch(34, 16, Tiles(Steel, 5, 4)), {0, 38});
+    cubicle.Blit(Thing(R"(
+        ......QQP...
+        ........P...
+        ........M...
+        ........L...
+        WWWWWWWWWWWm
+        WKLLLLLwwvKm
+        WLMLLLwuuvwm
+        WLLLLLLvvLLm
+        WWWWWWWWWWWm
+        HHGHHGHHGHGF
+        GGGGGGGGGGGF
+        HHGHHGHHGHGF
+        HHGHHGHHGHGF
+        GGGGGGGGGGFF)"),
+                 {18, 26});
+    cubicle.Blit(Thing(R"(
+        ...WWWWW...
+        .WWmQPPmWm.
+        WlWQMMLPmlm
+        WlWQMLLPmlm
+        WlWmQPPmmlm
+        .mmmmmmmll.)"),
+                 {4, 43});
+    cubicle.Fill({0, 0, 34, 5}, Dark(70));
+    cubicle.Fill({0, 5, 4, 49}, Dark(70));
+    return Framed(cubicle, Teal);
+}
+
+Canvas ShutCubicle(std::string_view plate) {
+    Canvas door(34, 54, Ink);
+    Bevel(door, {1, 1, 32, 49}, Teal);
+    door.Paint({6, 36, 22, 10}, [](int, int y) { return Teal[y % 3]; });
+    door.Blit(Flat("QmP QwP PPO"), {27, 26});
+    door.Stand(Notice({plate}, Paper, Red[1]), {17, 20});
+    return Framed(door, Teal);
+}
+
+Canvas Basins() {
+    const Canvas basin = Thing(R"(
+        .......QWP......
+        ........P.......
+        ..WWWWWWPWWWWm..
+        WWmQQQQQQQQQlmWm
+        WmQlllllllllmmWm
+        .WWmmmmOOmmmWWm.
+        ..mWWWWWWWWmml..)");
+    return Topped(Counter(84, Stone, Teak), 10, {basin, Thing(".QQ .P. tts tWs tts"), basin, Flowers(Brass), basin});
+}
+
+Canvas WetFloorSign() {
+    Canvas sign(24, 25);
+    sign.Polygon({{4, 0}, {20, 0}, {24, 25}, {0, 25}}, Gold[0]);
+    sign.Polygon({{4, 0}, {19, 0}, {22, 23}, {0, 23}}, Gold[1]);
+    sign.HLine(8, 2, 8, WarmInk);
+    sign.Blit(Flat(R"(
+        ....v....
+        ...v.v...
+        ...v#v...
+        ..v.#.v..
+        ..v.#.v..
+        .v.....v.
+        .v..#..v.
+        vvvvvvvvv)"),
+              {7, 5});
+    DrawTextCentered(sign, {0, 16, 23, 5}, "LICIN", WarmInk);
+    return Inked(sign);
+}
+
+Canvas Puddle(int width) {
+    Canvas water(width, width / 3);
+    water.Ellipse({0, 0, width * 2 / 3, width / 4}, Sky[2]);
+    water.Ellipse({width / 4, width / 9, width * 3 / 4, width * 2 / 9}, Sky[2]);
+    water.Replace(Sky[2], Sky[2].WithAlpha(120));
+    water.HLine(width / 5, 3, width / 5, White);
+    water.HLine(width / 2, width / 5, width / 6, White);
+    return water;
+}
+
+} // namespace
+
+Place Washroom() {
+    Room room({.Area = "Toilet Kampus", .File = "K1T_Toilet"}, {.Wall = Tiles(Enamel, 10, 8),
+                                                                .Dado = Tiles(Teal, 10, 6),
+                                                                .Floor = Chequers(Powder, Mint, 12, 10),
+                                                                .Trim = Teal,
+                                                                .DadoHeight = 28});
+    room.Put(Row({ShutCubicle("ISI"), OpenCubicle(), ShutCubicle("RUSAK")}, -2), {66, 90});
+    room.HangWindow(Window(70, 18, Enamel), {66, 20});
+    room.Hang(Mirror(76, 24, Pine), {190, 42});
+    room.HangLamp(TubeLight(), {190, 20});
+    room.Put(Basins(), {190, 98});
+    room.Hang(Poster("CUCI", Thing("..M.. .MML. MWMLL MMLLK .LLK."), Sky), {249, 36});
+    room.Hang(HangingPlant(), {136, 20});
+    room.Put(Bin(Steel), {136, 92});
+    room.Put(SnakePlant(Teal), {250, 96});
+    room.Lay(Rug(70, 16, Weave(Teal), Teal), {190, 110});
+    room.Lay(Sandals(Scarlet), {28, 100});
+    room.Lay(Puddle(54), {96, 140});
+    room.Lay(Puddle(30), {58, 162});
+    room.Lay(Flat("OOOOOOO OQNQNQO ONQNQNO OQNQNQO OOOOOOO"), {134, 132});
+    room.Put(WetFloorSign(), {52, 146});
+    room.Person("npc:karjo", {166, 150});
+    room.Put(Row({Bucket(Brass), Broom()}, -2), {192, 152});
+    // Pak Karjo's corner, with the book in which he writes up each day's money.
+    room.Put(Topped(Form(40, Teak), 6, {OpenBook(Green), Coffee(), Thermos()}), {200, 203});
+    room.Put(Topped(Shelves(34, Steel, {Drinks, Medicines}), 5, {Tissues(), Tissues()}), {247, 206});
+    room.Put(Row({Palm(Teal), Carton(28, 10, "SABUN"), Bucket(Scarlet)}), {44, 206});
+    room.Exit(136, "Lobi Kampus", Doormat(Teal));
+    return room.Finish();
+}
+
+} // namespace Dovi::Art::City::Indoors

@@ -1,0 +1,203 @@
+#include "city/rooms/kit/Room.h"
+
+#include "city/rooms/kit/Assembly.h"
+#include "common/Dither.h"
+
+#include <algorithm>
+
+namespace Dovi::Art::City::Indoors {
+
+namespace {
+
+constexpr int WallThickness = 6;
+/// The front wall is cut away to a stub, whose top and outer face take this much of the picture.
+constexpr int FrontWall = 16;
+constexpr int DoorwayWidth = 40;
+/// Shadows indoors lean towards plum rather than grey.
+constexpr Pixel Dusk = Hex(0x3c1e46);
+
+Layout Sized(Layout layout) {
+    if (layout.TilesWide == 0)
+        layout.TilesWide = 17;
+    if (layout.TilesHigh == 0)
+        layout.TilesHigh = 14;
+    return layout;
+}
+
+Point CornerOf(const Canvas& picture, Point center) {
+    return center - Point{picture.Width() / 2, picture.Height() / 2};
+}
+
+Canvas Silhouette(Canvas picture, Pixel color) {
+    picture.Filter(picture.Bounds(), [&](int, int, Pixel pixel) { return pixel.A == 255 ? color : Clear; });
+    return picture;
+}
+
+/// Light scales what a surface reflects, so that dark outlines stay dark.
+Pixel Warmed(Pixel pixel, float amount) {
+    const Color color(pixel);
+    return Color(color.R * (1 + amount) + amount * 0.14f, color.G * (1 + amount * 0.7f) + amount * 0.08f,
+                 color.B * (1 + amount * 0.1f))
+        .ToBytes();
+}
+
+} // namespace
+
+Room::Room(Layout layout, const Shell& shell) : _place(Sized(std::move(layout))), _trim(shell.Trim) {
+    _floor = {WallThickness, shell.WallFoot, _place.Width() - 2 * WallThickness,
+              _place.Height() - FrontWall - shell.WallFoot};
+    _place.Floor(_floor);
+    BuildShell(shell);
+}
+
+void Room::BuildShell(const Shell& shell) {
+    const int rail = _floor.Y - shell.DadoHeight;
+    Cover({_floor.X, 0, _floor.W, rail}, shell.Wall);
+    Cover({_floor.X, rail, _floor.W, shell.DadoHeight}, shell.Dado);
+    Cover({_floor.X, _floor.Y, _floor.W, _floor.H + FrontWall}, shell.Floor);
+    for (Box moulding : {Box{0, WallThickness - 1, _place.Width(), 4}, Box{0, rail - 2, _place.Width(), 3},
+                         Box{0, _floor.Y - 4, _place.Width(), 4}}) {
+        Bevel(Ground(), moulding, _trim, moulding.H == 3 ? 2 : 1);
+        Ground().HLine(0, moulding.Bottom(), moulding.W, Dusk.WithAlpha(60));
+    }
+}
+
+void Room::Cover(Box box, const Surface& surface) {
+    Ground().Blit(Swatch(box.W, box.H, surface), box.Corner());
+}
+
+void Room::Hang(const Canvas& picture, Point center) {
+    const Point corner = CornerOf(picture, center);
+    Ground().Blit(Silhouette(picture, Dusk.WithAlpha(48)), corner + Point{1, 2});
+    Ground().Blit(picture, corner);
+}
+
+void Room::HangWindow(const Canvas& window, Point center) {
+    Hang(window, center);
+    const int width = window.Width() * 3 / 4;
+    Sunlight(center.X - width / 2, width);
+}
+
+void Room::HangLamp(const Canvas& lamp, Point center) {
+    Hang(lamp, center);
+    Light({center.X, center.Y + lamp.Height() / 2}, 26);
+}
+
+void Room::Lay(const Canvas& picture, Point center) {
+    Ground().Blit(picture, CornerOf(picture, center));
+}
+
+void Room::Put(const Canvas& picture, Point foot) {
+    _standing.push_back({picture, foot});
+    const Box covered = picture.Bounds().Moved(foot.X - picture.Width() / 2, foot.Y - picture.Height());
+    if (const Box blocked = covered.Inset(1).Intersect(_floor); !blocked.Empty())
+        _place.Block(blocked);
+}
+
+void Room::Sunlight(int left, int width) {
+    _sunlight.push_back({left, _floor.Y + 14, width, 40});
+}
+
+void Room::Light(Point center, int radius) {
+    _pools.push_back({center, radius});
+}
+
+void Room::Exit(int x, std::string to, const Canvas& mat, std::string label) {
+    const Point inside{x, _floor.Bottom() - 20};
+    _doorway = {x - DoorwayWidth / 2, _floor.Bottom(), DoorwayWidth, FrontWall};
+    _place.Floor({_doorway.X + 3, inside.Y, DoorwayWidth - 6, _place.Height() - inside.Y});
+    _place.Add({.To = std::move(to),
+                .Label = std::move(label),
+                .At = {x, _place.Height() - 6},
+                .Arrival = inside,
+                .Height = 2});
+    _place.Spawn(inside);
+    Lay(mat, {x, _floor.Bottom() - 5});
+    Light({x, _floor.Bottom()}, 44);
+}
+
+void Room::BackDoor(int x, std::string to, std::string label) {
+    _place.Floor({x - 13, _floor.Y - 10, 26, 24});
+    _place.Add({.To = std::move(to),
+                .Label = std::move(label),
+                .At = {x, _floor.Y - 9},
+                .Arrival = {x, _floor.Y + 20},
+                .Height = 16});
+}
+
+Place Room::Finish() {
+    ShadeCorners();
+    PaintSunlight();
+    PaintStanding();
+    PaintLight();
+    PaintWallTops();
+    PaintDoorway();
+    return std::move(_place);
+}
+
+void Room::ShadeCorners() {
+    const Pixel shade = Dusk.WithAlpha(36);
+    Ground().Fill({_floor.X, _floor.Y, _floor.W, 4}, shade);
+    Ground().Fill({_floor.X, WallThickness, _floor.W, 7}, shade);
+    Ground().Fill({_floor.X, 0, 5, _floor.Bottom()}, shade);
+    Ground().Fill({_floor.Right() - 2, 0, 2, _floor.Bottom()}, shade);
+}
+
+void Room::PaintSunlight() {
+    for (Box patch : _sunlight)
+        Ground().Filter(_floor, [&](int x, int y, Pixel pixel) {
+            const Point slanted{x - (y - _floor.Y) / 2, y};
+            const bool glazingBar = std::abs(slanted.X - patch.Center().X) < 2 || (y - patch.Y) / 2 == patch.H / 3;
+            return patch.Contains(slanted) && !glazingBar ? Mix(Warmed(pixel, 0.14f), Lamplight, 0.24f) : pixel;
+        });
+}
+
+void Room::PaintStanding() {
+    std::stable_sort(_standing.begin(), _standing.end(),
+                     [](const Standing& a, const Standing& b) { return a.Foot.Y < b.Foot.Y; });
+    Canvas shadows(_place.Width(), _place.Height());
+    for (const auto& [picture, foot] : _standing)
+        for (Point cast : {Point{0, 1}, Point{2, 2}, Point{4, 2}})
+            shadows.Stand(Silhouette(picture, Dusk), foot + cast);
+    Ground().Blit(shadows, {}, 0.26f);
+    for (const auto& [picture, foot] : _standing)
+        Ground().Stand(picture, foot);
+}
+
+void Room::PaintLight() {
+    const Point middle{_place.Width() / 2, _place.Height() * 5 / 9};
+    Ground().Filter(Ground().Bounds(), [&](int x, int y, Pixel pixel) {
+        const float across = float(x - middle.X) / float(middle.X), down = float(y - middle.Y) / float(middle.Y);
+        float level = std::min(0.7f - 1.7f * (across * across + down * down), 0.f);
+        for (const Pool& pool : _pools) {
+            const Point away = Point{x, y} - pool.Center;
+            level +=
+                2.4f * std::max(1 - std::sqrt(float(away.X * away.X + 2 * away.Y * away.Y)) / float(pool.Radius), 0.f);
+        }
+        const int band = std::clamp(int(std::floor(level + (Dithered(x, y, 0.5f) ? 0.56f : 0.44f))), -2, 2);
+        return band < 0 ? Mix(pixel, Dusk, -0.075f * float(band)) : Warmed(pixel, 0.05f * float(band));
+    });
+}
+
+void Room::PaintWallTops() {
+    const Box outer{0, 0, _place.Width(), _floor.Bottom() + WallThickness};
+    const Canvas doorway = Ground().Cropped(_doorway);
+    Cover({0, outer.Bottom(), outer.W, FrontWall - WallThickness},
+          Bricks({Ink, Hex(0x3a2630), Hex(0x4c3236), Hex(0x5e403c)}, Ink));
+    const Pixel layers[WallThickness] = {Ink, Ebony[2], Ebony[1], Ebony[1], Ebony[3], Ebony[0]};
+    for (int depth = 0; depth < WallThickness; ++depth)
+        Ground().Frame(outer.Inset(depth), layers[depth]);
+    Ground().Blit(doorway, _doorway.Corner());
+}
+
+void Room::PaintDoorway() {
+    Bevel(Ground(), {_doorway.X, _doorway.Y + 5, _doorway.W, 6}, Plaster);
+    Bevel(Ground(), {_doorway.X, _doorway.Y + 11, _doorway.W, 5}, Plaster, 1);
+    Canvas post(5, FrontWall, _trim[1]);
+    post.VLine(4, 0, FrontWall, _trim[0]);
+    Bevel(post, {0, 0, 5, 6}, _trim);
+    for (int x : {_doorway.X - 1, _doorway.Right() + 1})
+        Ground().Stand(Inked(post), {x, _place.Height()});
+}
+
+} // namespace Dovi::Art::City::Indoors

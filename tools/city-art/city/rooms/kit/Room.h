@@ -1,0 +1,76 @@
+#pragma once
+
+#include "city/Place.h"
+#include "city/rooms/kit/Surfaces.h"
+
+namespace Dovi::Art::City::Indoors {
+
+/// The bare room: a back wall with a dado, and a floor.
+struct Shell {
+    Surface Wall, Dado, Floor;
+    Ramp Trim = Teak;
+    /// The row where the back wall meets the floor.
+    int WallFoot = 80;
+    int DadoHeight = 22;
+};
+
+/// An interior being furnished. It gives everything its shadow and lights the whole when it is finished.
+class Room {
+public:
+    /// A layout with no size gets that of most rooms, 17 by 14 tiles.
+    Room(Layout layout, const Shell& shell);
+
+    Canvas& Ground() { return _place.Ground(); }
+    Box FloorBox() const { return _floor; }
+
+    /// Covers part of a wall or the floor with another material.
+    void Cover(Box box, const Surface& surface);
+    void Hang(const Canvas& picture, Point center);
+    /// Hangs a window and lets its sunlight onto the floor.
+    void HangWindow(const Canvas& window, Point center);
+    void HangLamp(const Canvas& lamp, Point center);
+    /// Lays something flat on the floor, to be walked over.
+    void Lay(const Canvas& picture, Point center);
+    /// Stands something with the middle of its bottom edge at `foot`, in everyone's way.
+    void Put(const Canvas& picture, Point foot);
+    void Sunlight(int left, int width);
+    void Light(Point center, int radius);
+
+    /// The doorway in the front wall, inside which the room's spawn lies unless `Spawn` moves it.
+    void Exit(int x, std::string to, const Canvas& mat, std::string label = "OUT");
+    /// A way through the back wall; its picture is hung separately.
+    void BackDoor(int x, std::string to, std::string label);
+    void Block(Box box) { _place.Block(box); }
+    void Spawn(Point at) { _place.Spawn(at); }
+    void Person(std::string name, Point feet) { _place.Person(std::move(name), feet); }
+    void Object(std::string name, Point foot) { _place.Object(std::move(name), foot); }
+
+    Place Finish();
+
+private:
+    struct Standing {
+        Canvas Picture;
+        Point Foot;
+    };
+    struct Pool {
+        Point Center;
+        int Radius = 0;
+    };
+
+    void BuildShell(const Shell& shell);
+    void ShadeCorners();
+    void PaintSunlight();
+    void PaintStanding();
+    void PaintLight();
+    void PaintWallTops();
+    void PaintDoorway();
+
+    Place _place;
+    Box _floor, _doorway;
+    Ramp _trim;
+    std::vector<Standing> _standing;
+    std::vector<Pool> _pools;
+    std::vector<Box> _sunlight;
+};
+
+} // namespace Dovi::Art::City::Indoors
