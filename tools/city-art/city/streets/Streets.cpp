@@ -1,9 +1,12 @@
 #include "city/streets/Streets.h"
 
+#include "city/streets/Places.h"
+
 namespace Dovi::Art::City {
 
 std::vector<Place> Streets() {
-    return {};
+    using namespace Outdoor;
+    return {JalanPasar(), JalanKafe(), PusatKota(), Kampus(), Taman(), DepanStasiun(), DepanWarung(), HalamanKos()};
 }
 
 std::vector<Road> Roads() {
@@ -11,10 +14,6 @@ std::vector<Road> Roads() {
     return {{"Depan stasiun", "Depan warung"},  {"Depan warung", "Jalan Pasar"}, {"Halaman kos", "Jalan Pasar"},
             {"Jalan Pasar", "Jalan Kafe"},      {"Jalan Kafe", "Pusat Kota"},    {"Pusat Kota", "Kampus Cempaka"},
             {"Kampus Cempaka", "Taman Cempaka"}};
-}
-
-PhoneMap DrawPhoneMap() {
-    return {Canvas(400, 200, Leaf[2]), {}};
 }
 
 } // namespace Dovi::Art::City
