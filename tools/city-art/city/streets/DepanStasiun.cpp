@@ -74,8 +74,12 @@ Canvas Luggage() {
 } // namespace
 
 Place DepanStasiun() {
-    Place square = UnderTheVolcano(
-        {.Area = "Depan stasiun", .File = "DepanStasiun", .TilesWide = 34, .TilesHigh = 18, .WorldCenter = Point{30, 0}}, 450);
+    Place square = UnderTheVolcano({.Area = "Depan stasiun",
+                                    .File = "DepanStasiun",
+                                    .TilesWide = 34,
+                                    .TilesHigh = 18,
+                                    .WorldCenter = Point{30, 0}},
+                                   450);
     LayStreet(square, Concrete);
     LayCircle(square, {Middle - 52, 138, 104, 32}, Terracotta);
     LayCrossing(square, Middle);

@@ -36,7 +36,9 @@ Prop Warung() {
     warung.Day.Gradient({74, 69, 24, 35}, Wood, -0.5f, 1.5f);
     warung.Lit.Fill({74, 69, 24, 35}, DimLamplight);
     for (int x : {74, 82, 90})
-        warung.Blit(Painted("33333332 33333332 33y33y32 333yy332 333yy332 33y33y32 33333332 33333332 2222222.", Scarlet), {x, 69});
+        warung.Blit(
+            Painted("33333332 33333332 33y33y32 333yy332 333yy332 33y33y32 33333332 33333332 2222222.", Scarlet),
+            {x, 69});
 
     warung.Day.Fill({128, 4, 6, 14}, Stone[1]);
     Slab(warung.Day, {126, 2, 10, 4}, Zinc);
@@ -115,7 +117,8 @@ void FloodThePaddy(Place& lane) {
 
 Place DepanWarung() {
     Place lane = UnderTheVolcano(
-        {.Area = "Depan warung", .File = "DepanWarung", .TilesWide = 34, .TilesHigh = 18, .WorldCenter = Point{60, 0}}, 420);
+        {.Area = "Depan warung", .File = "DepanWarung", .TilesWide = 34, .TilesHigh = 18, .WorldCenter = Point{60, 0}},
+        420);
     Canvas& ground = lane.Ground();
     Patch(ground, {140, 100, 270, 104}, Soil());
     Patch(ground, {340, 116, 200, 80}, Soil());

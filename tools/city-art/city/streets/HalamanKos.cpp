@@ -20,7 +20,9 @@ Prop BoardingHouse() {
     HipRoof(house.Day, {0, 2, 232, 30}, Clay, 26);
     Railing(house.Day, {4, 56, 224, 14}, Whitewash);
     for (int towel = 0; int x : {44, 56, 150, 202})
-        house.Blit(Painted("444444443 333333332 WWWWWWWWl 333333332 333333332 333333332 WWWWWWWWl 333333332 222222221", Assorted[towel++]), {x, 56});
+        house.Blit(Painted("444444443 333333332 WWWWWWWWl 333333332 333333332 333333332 WWWWWWWWl 333333332 222222221",
+                           Assorted[towel++]),
+                   {x, 56});
     Ledge(house, {3, 69, 226, 6}, Whitewash);
     Signboard(house, {80, 69, 72, 14}, Teak, Chalk, "KOS MELATI");
     WallLamp(house, {94, 88});
@@ -52,7 +54,8 @@ Canvas PrizePoster() {
 }
 
 Canvas Ledger() {
-    return Sheet("....NNNN.... aaaaOQQOaaaa aWWWWWWWWWma aWPPPPWvWWma aWWWWWWWWWma aWPPPPWvWWma aWPPPWWCWWma aaaaaaaaaaaa");
+    return Sheet(
+        "....NNNN.... aaaaOQQOaaaa aWWWWWWWWWma aWPPPPWvWWma aWWWWWWWWWma aWPPPPWvWWma aWPPPWWCWWma aaaaaaaaaaaa");
 }
 
 void WallTheYard(Place& yard) {
@@ -78,7 +81,8 @@ void WallTheYard(Place& yard) {
 
 Place HalamanKos() {
     Place yard = UnderTheVolcano(
-        {.Area = "Halaman kos", .File = "HalamanKos", .TilesWide = 34, .TilesHigh = 18, .WorldCenter = Point{30, -48}}, 450);
+        {.Area = "Halaman kos", .File = "HalamanKos", .TilesWide = 34, .TilesHigh = 18, .WorldCenter = Point{30, -48}},
+        450);
     Canvas& ground = yard.Ground();
     Patch(ground, {60, 120, 440, 136}, Soil());
     Patch(ground, {380, 110, 140, 90}, Soil());

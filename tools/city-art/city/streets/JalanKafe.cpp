@@ -47,7 +47,9 @@ Prop BarberShop() {
     PanelDoor(shop, {8, 37, 18, 33}, Cobalt);
     Window(shop, {30, 40, 24, 18}, Whitewash);
     shop.Stand(Notice({"PANGKAS RAMBUT"}, Whitewash, Sky[0]), {35, 36});
-    shop.Day.Paint({58, 42, 4, 18}, [](int x, int y) { return std::array{Red[1], Chalk, Sky[1], Chalk}[(x + y) / 2 % 4]; });
+    shop.Day.Paint({58, 42, 4, 18}, [](int x, int y) {
+        return std::array{Red[1], Chalk, Sky[1], Chalk}[(x + y) / 2 % 4];
+    });
     shop.Day.Frame({57, 41, 6, 20}, Stone[0]);
     return shop;
 }
@@ -104,13 +106,15 @@ void DigTheCanal(Place& street) {
         street.Decorate(Hedge(38, 22, x % 5 < 2 ? Bougainvillea : Cempaka), {x, Verge + 19});
     }
     for (int x : {188, 204, 520})
-        ground.Blit(Sheet("......jj.. .....jWWj. .....jW#hh jj..jWWj.. jWjjWWWj.. jWWllWWj.. .MjjjjjM.."), {x, 278 + x % 3});
+        ground.Blit(Sheet("......jj.. .....jWWj. .....jW#hh jj..jWWj.. jWjjWWWj.. jWWllWWj.. .MjjjjjM.."),
+                    {x, 278 + x % 3});
 }
 
 } // namespace
 
 Place JalanKafe() {
-    Place street = UnderTheVolcano({.Area = "Jalan Kafe", .File = "J3_JalanKafe", .TilesWide = 44, .TilesHigh = 18}, 352);
+    Place street =
+        UnderTheVolcano({.Area = "Jalan Kafe", .File = "J3_JalanKafe", .TilesWide = 44, .TilesHigh = 18}, 352);
     LayStreet(street, Terracotta);
     LayCrossing(street, 330);
     street.Spawn({330, 166});

@@ -153,13 +153,19 @@ Canvas Scales() {
 }
 
 void OpenTheMarket(Place& street) {
-    street.Put(Stall(64, Orange, {FruitBasket(Orange), Scales(), FruitBasket(Teak), FruitBasket(Scarlet), FruitBasket(Orange), FruitBasket(Emerald)}, Bananas()), {160, 152});
+    street.Put(Stall(64, Orange,
+                     {FruitBasket(Orange), Scales(), FruitBasket(Teak), FruitBasket(Scarlet), FruitBasket(Orange),
+                      FruitBasket(Emerald)},
+                     Bananas()),
+               {160, 152});
     street.Object("npc:lapak", {160, 152});
     street.Person("npc:yanto", {206, 150});
     street.Person("npc:mira", {116, 166});
     SetDown(street, Sack(Scarlet), {229, 138});
 
-    street.Put(Stall(56, Cobalt, {ChipsBag(Scarlet), ChipsBag(Emerald), CrackerTin(Cobalt), ChipsBag(Orange)}, ChipsBag(Scarlet)), {284, 152});
+    street.Put(Stall(56, Cobalt, {ChipsBag(Scarlet), ChipsBag(Emerald), CrackerTin(Cobalt), ChipsBag(Orange)},
+                     ChipsBag(Scarlet)),
+               {284, 152});
     street.Person("npc:bima", {322, 158});
     street.Person("npc:wati", {254, 168});
     street.Decorate(Bunting(120, Assorted), {172, 92}, Frontage + 1);
@@ -206,7 +212,8 @@ void CrowdTheFarSide(Place& street) {
 } // namespace
 
 Place JalanPasar() {
-    Place street = UnderTheVolcano({.Area = "Jalan Pasar", .File = "J2_JalanPasar", .TilesWide = 60, .TilesHigh = 18}, 500);
+    Place street =
+        UnderTheVolcano({.Area = "Jalan Pasar", .File = "J2_JalanPasar", .TilesWide = 60, .TilesHigh = 18}, 500);
     LayStreet(street, Sandstone);
     LayCrossing(street, 222);
     street.Spawn({222, 198});

@@ -80,7 +80,8 @@ void LayTheForecourt(Place& campus) {
 } // namespace
 
 Place Kampus() {
-    Place campus = UnderTheVolcano({.Area = "Kampus Cempaka", .File = "K1_Kampus", .TilesWide = 40, .TilesHigh = 20}, 556);
+    Place campus =
+        UnderTheVolcano({.Area = "Kampus Cempaka", .File = "K1_Kampus", .TilesWide = 40, .TilesHigh = 20}, 556);
     LayTheForecourt(campus);
     campus.Spawn({Middle, 218});
 

@@ -101,9 +101,9 @@ void PaintLand(Canvas& map) {
 
 void PaintRoads(Canvas& map) {
     const int lane = 6;
-    const std::vector<Point> high{{22, Row(1) + lane}, {360, Row(1) + lane}, {366, Row(1) + 12}, {366, Row(3)},
-                                  {360, Row(3) + lane}, {12, Row(3) + lane}, {6, Row(3) + 12}, {6, Row(5)},
-                                  {12, Row(5) + lane}, {320, Row(5) + lane}};
+    const std::vector<Point> high{{22, Row(1) + lane},  {360, Row(1) + lane}, {366, Row(1) + 12}, {366, Row(3)},
+                                  {360, Row(3) + lane}, {12, Row(3) + lane},  {6, Row(3) + 12},   {6, Row(5)},
+                                  {12, Row(5) + lane},  {320, Row(5) + lane}};
     for (const Landmark& landmark : Landmarks) {
         const int row = (landmark.At.Y - FirstRow) / RowPitch;
         const bool facesUp = (row == 2 && landmark.Area != "Toko Glow") || (row == 4 && landmark.Paint[0] != Clay[0]);

@@ -23,7 +23,8 @@ Canvas Dome(int width) {
         if (std::abs(across) > 1)
             return Clear;
         const bool rib = width > 30 && int((across + 1) * 22) % 7 == 4;
-        const float light = 3.3f - 2.2f * (across + 0.35f) * (across + 0.35f) * (across > -0.35f ? 0.6f : 1.5f) + up * 0.9f;
+        const float light =
+            3.3f - 2.2f * (across + 0.35f) * (across + 0.35f) * (across > -0.35f ? 0.6f : 1.5f) + up * 0.9f;
         return rib ? Gold[int(light) - 2] : Shade(GreenGlaze, std::max(light, 1.f), x, y, 0.4f);
     });
     dome.Outline(GreenGlaze[Edge]);
@@ -77,7 +78,8 @@ Prop Bank() {
     Wall(bank, {5, 20, 130, 92}, Cream);
     HipRoof(bank.Day, {0, 0, 140, 24}, Slate, 16);
     for (int x = 14; x < 120; x += 24)
-        Arch(bank, {x, 29, 16, 22}, Whitewash, [](int across, int down) { return Sky[1 + ((across + down) % 11 < 3)]; });
+        Arch(bank, {x, 29, 16, 22}, Whitewash,
+             [](int across, int down) { return Sky[1 + ((across + down) % 11 < 3)]; });
     Signboard(bank, {2, 53, 136, 20}, Lagoon, Chalk, "BANK SYARIAH", "KANTOR CABANG CEMPAKA");
     Shine(bank, {3, 54, 134, 18});
     ShopWindow(bank, {16, 79, 30, 25}, Lagoon, {});
@@ -97,7 +99,9 @@ Prop ConvenienceStore() {
     GlassDoor(shop, {44, 51, 28, 35}, Zinc);
     Signboard(shop, {0, 28, 116, 21}, Shades(0x6a4aa0), Chalk, "IDMARET", "DEKAT & LENGKAP");
     for (int x : {6, 96})
-        shop.Day.Blit(Sheet("....zzzzz..... ...z.....z.... zzzzzzzzzzzzz. .zy.zy.zy.zy.. .zzzzzzzzzzy.. ..zy.zy.zyy... ..yyyyyyyyy..."), {x, 35});
+        shop.Day.Blit(Sheet("....zzzzz..... ...z.....z.... zzzzzzzzzzzzz. .zy.zy.zy.zy.. .zzzzzzzzzzy.. ..zy.zy.zyy... "
+                            "..yyyyyyyyy..."),
+                      {x, 35});
     Shine(shop, {1, 29, 114, 19});
     return shop;
 }
@@ -225,7 +229,8 @@ void LayTheSquare(Place& street) {
 } // namespace
 
 Place PusatKota() {
-    Place street = UnderTheVolcano({.Area = "Pusat Kota", .File = "J4_PusatKota", .TilesWide = 52, .TilesHigh = 22}, 490);
+    Place street =
+        UnderTheVolcano({.Area = "Pusat Kota", .File = "J4_PusatKota", .TilesWide = 52, .TilesHigh = 22}, 490);
     LayStreet(street, Concrete);
     LayCrossing(street, 416);
     street.Spawn({416, 166});

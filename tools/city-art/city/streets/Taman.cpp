@@ -1,6 +1,8 @@
 #include "city/streets/Places.h"
 #include "city/streets/kit/Street.h"
 
+#include <cmath>
+
 namespace Dovi::Art::City::Outdoor {
 namespace {
 
@@ -71,7 +73,8 @@ void DigThePond(Place& park, Box pond) {
         const float across = float(2 * x - pond.W) / float(pond.W);
         const int half = int(std::sqrt(1 - across * across) * float(pond.H) / 2);
         for (int side : {-1, 1})
-            Ball(ground, {pond.X + x - 5, pond.Center().Y + side * half - 4, random.Between(9, 12), random.Between(7, 9)},
+            Ball(ground,
+                 {pond.X + x - 5, pond.Center().Y + side * half - 4, random.Between(9, 12), random.Between(7, 9)},
                  random.Chance(0.4f) ? Concrete : Shades(0x9a949c));
     }
     for (int leaf = 0; Point at : {Point{22, 26}, {34, 18}, {36, 32}, {104, 16}, {116, 28}, {98, 38}, {126, 20}})
@@ -96,7 +99,9 @@ void LayThePaths(Place& park) {
     LayCircle(park, {440, 184, 96, 58}, Terracotta);
     for (Point at : {Point{280, 256}, {272, 268}, {260, 279}, {242, 286}, {222, 288}, {202, 285}, {480, 172}})
         Ball(ground, {at.X, at.Y, 15, 9}, Concrete);
-    for (int meadow = 0; Box box : {Box{10, 240, 80, 50}, {110, 160, 90, 34}, {180, 294, 150, 40}, {380, 156, 60, 40}, {500, 250, 70, 70}})
+    for (int meadow = 0;
+         Box box :
+         {Box{10, 240, 80, 50}, {110, 160, 90, 34}, {180, 294, 150, 40}, {380, 156, 60, 40}, {500, 250, 70, 70}})
         Strew(ground, box, 18, std::array{Chalk, Gold[2], Rose[2]}[meadow++ % 3], Leaf[1]);
     park.Floor({0, PathTop, park.Width() - 24, PathDepth});
     park.Floor({24, Frontage + 2, park.Width() - 48, ParkBottom - Frontage - 2});

@@ -112,7 +112,8 @@ Canvas Sack(const Ramp& contents) {
 }
 
 Canvas Stool(const Ramp& paint) {
-    return Painted(R"(.0000000. 044444430 043343320 .0222220. .0300020. .03.1.20. 033333220 030...020 000...000)", paint);
+    return Painted(R"(.0000000. 044444430 043343320 .0222220. .0300020. .03.1.20. 033333220 030...020 000...000)",
+                   paint);
 }
 
 Canvas Bucket(const Ramp& paint) {

@@ -177,7 +177,8 @@ void ShopWindow(Prop& house, Box box, const Ramp& frame, std::span<const Ramp> g
         house.Day.Fill(glass, Hex(0xb4b4ac));
         Shelves(house.Day, glass, goods, Chalk);
         Shine(house, glass);
-        house.Day.Paint(glass, [](int x, int y) { return InGlint(x, y) ? White.WithAlpha(120) : Glass[Dim].WithAlpha(60); });
+        house.Day.Paint(glass,
+                        [](int x, int y) { return InGlint(x, y) ? White.WithAlpha(120) : Glass[Dim].WithAlpha(60); });
         Darken(house.Day, {glass.X, glass.Y, glass.W, 2});
     }
     const int panes = glass.W / 20 + 1;

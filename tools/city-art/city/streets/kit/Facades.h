@@ -28,7 +28,8 @@ void OpenShop(Prop& house, Box box, std::span<const Ramp> goods);
 void Shutter(Canvas& canvas, Box box, const Ramp& paint);
 
 /// Large letters, over a line of small ones if there is a `caption`.
-void Signboard(Prop& house, Box box, const Ramp& board, Pixel ink, std::string_view title, std::string_view caption = {});
+void Signboard(Prop& house, Box box, const Ramp& board, Pixel ink, std::string_view title,
+               std::string_view caption = {});
 /// A small notice that fits its lines.
 Canvas Notice(const std::vector<std::string_view>& lines, const Ramp& board, Pixel ink);
 void WallLamp(Prop& house, Point at);

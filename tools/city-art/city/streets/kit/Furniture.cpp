@@ -206,7 +206,8 @@ Prop Clothesline(int width) {
     constexpr std::array Washing{
         "0440..0430 4443443332 4433333322 0033333200 ..433332.. ..433332.. ..433322.. ..333322.. ..222221..",
         "44444432 43333332 43333332 43321332 4330.432 4330.432 4330.432 4330.432 4330.432 4320.322 2220.221",
-        "444444443 4W3W3W3W2 43y3y3y32 4W3W3W3W2 43y3y3y32 4W3W3W3W2 433333332 WWWWWWWWl 433333332 43y3y3y32 222222221"};
+        "444444443 4W3W3W3W2 43y3y3y32 4W3W3W3W2 43y3y3y32 4W3W3W3W2 433333332 WWWWWWWWl 433333332 43y3y3y32 "
+        "222222221"};
     Prop line(width, 38);
     line.Day.RoundedFill({4, 34, width - 4, 4}, 2, CastShadow);
     line.Blit(SaggingString(width, 4), {0, 3});
@@ -245,7 +246,8 @@ Prop BambooFence(int width) {
 Prop Bunting(int width, std::span<const Ramp> paints) {
     Prop string = SaggingString(width, 8);
     for (int x = 3; x < width - 6; x += 7)
-        string.Day.Blit(Painted("44332 43332 .432. .332. ..2..", paints[x / 7 % paints.size()]), {x, 1 + Sag(x + 2, width, 8)});
+        string.Day.Blit(Painted("44332 43332 .432. .332. ..2..", paints[x / 7 % paints.size()]),
+                        {x, 1 + Sag(x + 2, width, 8)});
     return string;
 }
 

@@ -5,7 +5,8 @@
 namespace Dovi::Art::City::Outdoor {
 
 inline constexpr Ramp Foliage{Hex(0x183a33), Hex(0x245640), Hex(0x357844), Hex(0x569c4e), Hex(0x86bd58), Hex(0xbcdc78)};
-inline constexpr Ramp DarkFoliage{Hex(0x14302f), Hex(0x1c463c), Hex(0x286046), Hex(0x3a7f52), Hex(0x5c9e60), Hex(0x8cbf6c)};
+inline constexpr Ramp DarkFoliage{Hex(0x14302f), Hex(0x1c463c), Hex(0x286046),
+                                  Hex(0x3a7f52), Hex(0x5c9e60), Hex(0x8cbf6c)};
 
 /// What a plant is covered in. Clear blossom means none.
 struct Growth {

@@ -61,7 +61,8 @@ void LayRoad(Place& place, int top, int bottom) {
     for (int x = 30; x < place.Width(); x += random.Between(50, 110))
         Crack(ground, {x, random.Between(top + 12, bottom - 8)}, random);
     for (int x = 90; x < place.Width(); x += random.Between(170, 260)) {
-        Patch(ground, {x, random.Between(top + 8, bottom - 20), 40, 14}, [](int, int) { return TarSeam.WithAlpha(110); });
+        Patch(ground, {x, random.Between(top + 8, bottom - 20), 40, 14},
+              [](int, int) { return TarSeam.WithAlpha(110); });
         Manhole(ground, {x + 110, top + 12});
     }
     for (int x = 8; x < place.Width(); x += 44)
@@ -101,8 +102,8 @@ void LayCircle(Place& place, Box box, const Ramp& paving) {
 
 void Build(Place& place, const Prop& building, int left) {
     const int right = left + building.Width();
-    place.Ground().Polygon({{left + 4, Frontage}, {right, Frontage}, {right + 5, Frontage + 7}, {left + 9, Frontage + 7}},
-                           CastShadow);
+    place.Ground().Polygon(
+        {{left + 4, Frontage}, {right, Frontage}, {right + 5, Frontage + 7}, {left + 9, Frontage + 7}}, CastShadow);
     place.Decorate(building, {left + building.Width() / 2, Frontage});
 }
 
@@ -140,8 +141,8 @@ void RunCables(Place& place, const std::vector<int>& columns) {
     ends.push_back(place.Width() + Overrun);
     for (std::size_t i = 1; i < ends.size(); ++i)
         for (auto [drop, sag] : {std::pair{2, 14}, {3, 26}, {16, 22}})
-            cables.Curve({ends[i - 1], Top + drop}, {(ends[i - 1] + ends[i]) / 2, Top + drop + sag}, {ends[i], Top + drop},
-                         Ink.WithAlpha(150));
+            cables.Curve({ends[i - 1], Top + drop}, {(ends[i - 1] + ends[i]) / 2, Top + drop + sag},
+                         {ends[i], Top + drop}, Ink.WithAlpha(150));
     Prop strung = cables;
     // The night sky is laid over the day's, and would hide them.
     strung.Closed = cables;

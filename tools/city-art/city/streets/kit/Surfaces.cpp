@@ -79,9 +79,9 @@ Surface Pavers(const Ramp& ramp, Point size) {
     return [=](int x, int y) {
         const Bond bond(x, y, size);
         const float wear = Noise(bond.Column * size.X, bond.Row * size.Y * 2, 44, 41) * 0.6f + bond.Luck() * 0.4f;
-        const Pixel face = wear > 0.66f   ? Mix(ramp[Base], ramp[Bright], 0.45f)
+        const Pixel face = wear > 0.66f  ? Mix(ramp[Base], ramp[Bright], 0.45f)
                            : wear < 0.3f ? Mix(ramp[Base], ramp[Dim], 0.4f)
-                                          : ramp[Base];
+                                         : ramp[Base];
         if (bond.Down == size.Y - 1 || bond.Across == size.X - 1)
             return Blotch(x, y, 18, 42) > 0.8f ? Mix(ramp[Dim], Leaf[2], 0.5f) : Mix(ramp[Base], ramp[Dim], 0.85f);
         return bond.Down == 0 && bond.Across < size.X / 2 ? Mix(face, ramp[Bright], 0.45f) : face;
@@ -120,7 +120,9 @@ Surface Planks(const Ramp& ramp) {
         if (bond.Down == 4 || bond.Across == 0)
             return ramp[Dim];
         const bool grain = Noise(x, y * 7, 9, 61) > 0.74f;
-        return bond.Down == 0 ? Mix(ramp[Base], ramp[Bright], 0.5f) : grain ? Mix(ramp[Base], ramp[Dim], 0.5f) : ramp[Base];
+        return bond.Down == 0 ? Mix(ramp[Base], ramp[Bright], 0.5f)
+               : grain        ? Mix(ramp[Base], ramp[Dim], 0.5f)
+                              : ramp[Base];
     };
 }
 
@@ -137,7 +139,9 @@ Surface RoofTiles(const Ramp& ramp) {
         const int column = x / 5, row = y / 4;
         const float age = Noise(column * 5, row * 6, 20, 71) * 0.6f + HashUnit(column, row, 72) * 0.4f;
         const int step = Pantile[y % 4][x % 5];
-        return age > 0.68f ? Mix(ramp[step], ramp[step - 1], 0.7f) : age < 0.26f ? Mix(ramp[step], ramp[Bright], 0.3f) : ramp[step];
+        return age > 0.68f   ? Mix(ramp[step], ramp[step - 1], 0.7f)
+               : age < 0.26f ? Mix(ramp[step], ramp[Bright], 0.3f)
+                             : ramp[step];
     };
 }
 

@@ -84,9 +84,10 @@ Prop Becak(const Ramp& paint) {
                        paint),
                {24, 4});
     Wheel(becak, {26, 23, 19, 19});
-    becak.Blit(Sheet(R"(.....#########..... ...##mmmyymmmm##... ..#mmmKmmmmKKmmm#.. .#mmKKKKmmKKKKmml#. #mCCCCCCCCCCCCCCll#
+    becak.Blit(
+        Sheet(R"(.....#########..... ...##mmmyymmmm##... ..#mmmKmmmmKKmmm#.. .#mmKKKKmmKKKKmml#. #mCCCCCCCCCCCCCCll#
                         #vvvvvvvvvvvvvvvvv#)"),
-               {26, 21});
+        {26, 21});
     return Grounded(becak);
 }
 
