@@ -15,7 +15,7 @@ template <class Action>
 Cel& Cel::Each(const Shape& shape, Action action) {
     for (int y = 0; y < _height; ++y)
         for (int x = 0; x < _width; ++x)
-            if (shape.Has(x, y))
+            if (shape.Has(x - _origin.X, y - _origin.Y))
                 action(_cells[y * _width + x]);
     return *this;
 }
@@ -27,7 +27,7 @@ void Cel::Darken(const Shape& shape) {
 Cel& Cel::Lay(const Shape& part, const Ramp& material, Form form) {
     Darken(part.Moved(form.Cast / 2, form.Cast));
     Each(part, [&](Cell& cell) { cell = {material, Tone::Line}; });
-    _drawn = _drawn | part;
+    _drawn = _drawn | part.Moved(_origin.X, _origin.Y);
     _part = form.Outlined ? part.Shrunk() : part;
     return Mark(Tone::Base, _part)
         .Light(_part - _part.Moved((form.Light + 1) / 2, form.Light))
@@ -57,6 +57,7 @@ Cel& Cel::Fill(const Shape& shape, Pixel color) {
 }
 
 Cel& Cel::Stamp(const Canvas& picture, Point corner) {
+    corner = corner + _origin;
     for (int y = 0; y < _height; ++y)
         for (int x = 0; x < _width; ++x)
             if (const Pixel color = picture.At(x - corner.X, y - corner.Y); color.A)

@@ -26,6 +26,9 @@ class Cel {
 public:
     Cel(int width, int height);
 
+    /// Moves all that is drawn from now on.
+    void SetOrigin(Point origin) { _origin = origin; }
+
     Cel& Lay(const Shape& part, const Ramp& material, Form form = {});
 
     /// These touch only the part laid last, and never its outline.
@@ -55,6 +58,7 @@ private:
     void Darken(const Shape& shape);
 
     int _width, _height;
+    Point _origin;
     std::vector<Cell> _cells;
     Shape _drawn, _part;
 };

@@ -7,7 +7,7 @@ namespace Dovi::Art::People::Materials {
 
 inline constexpr Ramp FairSkin{Skin[0], Hex(0xb4744c), Hex(0xd49a6a), Skin[3], Hex(0xf6d3a6)};
 inline constexpr Ramp TanSkin{Hex(0x5e3524), Skin[1], Hex(0xbd8054), Hex(0xd9a270), Skin[3]};
-inline constexpr Ramp Blush{Skin[0], Hex(0xb4664c), Hex(0xd48a66), Hex(0xeea484), Hex(0xeea484)};
+inline constexpr Ramp Blush{Skin[0], Hex(0xb4664c), Hex(0xd48a66), Hex(0xecaa84), Hex(0xf4b898)};
 
 inline constexpr Ramp BrownHair{Ink, Hex(0x33202a), Hex(0x452a2a), Hex(0x5e3a2e), Hex(0x8c5a3c)};
 inline constexpr Ramp BlackHair{Hex(0x1c1420), Hex(0x231c2c), Hex(0x2c2638), Hex(0x3c3850), Hex(0x62628a)};

@@ -3,11 +3,16 @@
 #include "people/cel/Cel.h"
 #include "people/cel/Materials.h"
 
+#include <optional>
+
 namespace Dovi::Art::People {
 
 inline constexpr int FigureWidth = 128, FigureHeight = 176;
 /// The line that a figure's body is roughly symmetrical about.
 inline constexpr int Spine = 64;
+
+/// Sets a bare head down onto its neck, and leaves room above for the hair.
+inline constexpr Point BareHeadOrigin{0, 3};
 
 /// Every head is turned a little to the right, with its features in the same places.
 ///
@@ -19,9 +24,8 @@ struct Face {
     /// The near eye and the far one, as a strip.
     std::string_view Eyes;
     std::string_view Mouth;
-    /// Two pieces, each from the nose outwards.
+    /// Likewise, in `#`.
     std::string_view Brows;
-    float BrowWidth = 2.6f;
     Pixel BrowColor = Materials::BrownHair[1];
     /// Laughter lines, and the like.
     std::string_view Lines;
@@ -43,6 +47,8 @@ struct Hand {
     /// 1 puts the thumb clockwise of the fingers, -1 anticlockwise.
     float ThumbSide = 1;
     float ThumbOut = 9;
+    /// Where a bare forearm starts; it is drawn in one piece with the hand.
+    std::optional<Vec2> Elbow;
 };
 
 inline constexpr std::array<float, 4> Curled{3, 3.5f, 3, 2};

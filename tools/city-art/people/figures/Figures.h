@@ -13,6 +13,6 @@ Canvas BuSitiFigure();
 Canvas UstadzFaridFigure();
 
 /// The part of any figure that the dialogue box shows.
-inline constexpr Box PortraitCrop{20, 0, 88, 88};
+inline constexpr Box PortraitCrop{20, 2, 88, 88};
 
 } // namespace Dovi::Art::People

@@ -11,15 +11,15 @@ Face CockyFace() {
     return {.Skin = TanSkin,
             .Outline = "M42 26 L42 52 Q43 62 50 68 L64 76 Q69 77 73 75 L83 64 Q87 56 87 48 L87 26 Q64 6 42 26",
             .Eyes = R"(
-                .............|...........
-                ...pppppp....|..pppppp...
-                .#########...|..#######..
-                ############.|.#########.
-                .#44WW1114#..|#4WW1114##.
-                ..WW1W#11W...|.W1W#11WW..
-                ..WW21#12W...|.W21#12Wp..
-                ...o23332o...|..23332o...
-                ....ppppp....|..ppppp....)",
+                .............|............
+                ...pppppp....|..pppppp....
+                .#########...|..#######...
+                ############.|.##########.
+                .#4411111144.|#4111111W##.
+                ..WW1W##11W..|.W1W##11WW..
+                ..WW21##12W..|.W21##12WW..
+                ...W233332p..|.p233332Wp..
+                ....pppppp...|..pppppp....)",
             .Mouth = R"(
                 ...............no
                 ...........nnnn..
@@ -29,8 +29,12 @@ Face CockyFace() {
                 .....nnnnnn......
                 .................
                 .......ppp.......)",
-            .Brows = "M62 42 Q55 39 48 40 M73 39 Q79 34 85 38",
-            .BrowWidth = 3.4f,
+            .Brows = R"(
+                .............|....#####...
+                ..#####......|..#########.
+                ##########o..|#####o...o##
+                #o..#########|##o.........
+                .........o###|............)",
             .BrowColor = BlackHair[1],
             .Lines = "M76 59 Q78 60 78 63"};
 }
@@ -57,7 +61,7 @@ void DrawShirt(Cel& cel) {
 }
 
 void DrawHipArm(Cel& cel) {
-    cel.Lay(Taper("M22 114 L11 138", 16, 14) | Taper("M11 138 Q18 150 31 159", 14, 10), TanSkin,
+    cel.Lay(Taper("M22 114 L11 138", 18, 15) | Taper("M11 138 Q18 150 31 159", 15, 10), TanSkin,
             {.Shade = 3, .Light = 1})
         .Crease("M18 137 L14 138");
     cel.Lay("M31 89 Q20 91 15 104 L7 121 Q15 130 28 131 Q38 112 31 89", Brick);
@@ -71,8 +75,9 @@ void DrawPhoneArm(Cel& cel) {
     cel.Lay(Taper("M106 120 L110 146", 16, 15), TanSkin);
     cel.Lay("M99 91 Q109 94 112 107 L118 127 Q109 134 97 132 Q93 110 99 91", Brick, {.Shade = 6});
     PrintBatik(cel);
-    cel.Lay(Taper("M110 147 Q106 134 102 122", 15, 10), TanSkin, {.Shade = 3, .Light = 1});
-    cel.Lay(Taper("M102 121 L101 110", 11, 19), TanSkin, Thin);
+    cel.SetOrigin({0, 8});
+    cel.Lay(Taper("M110 143 Q106 132 102 122", 16, 10) | Taper("M102 121 L101 110", 11, 19), TanSkin,
+            {.Shade = 2, .Light = 1});
     cel.Lay("M94 82 L111 84 L108 116 L91 114", Steel, Thin);
     cel.Fill("M96 85 L109 87 L106 112 L93 110", Teal[0])
         .Fill(Stroke("M95 107 L98 101 L100 104 L105 92 M102 93 L105 91 L106 95"), Leaf[4]);
@@ -82,12 +87,14 @@ void DrawPhoneArm(Cel& cel) {
 }
 
 void DrawHead(Cel& cel) {
+    cel.SetOrigin(BareHeadOrigin);
     cel.Lay("M39 40 Q40 58 50 66 L80 60 Q89 52 89 36", BlackHair, Flat);
     DrawFace(cel, CockyFace());
     DrawEar(cel, TanSkin);
     cel.Lay("M38 46 Q34 32 39 22 L50 22 Q50 32 47 38 L46 53 L43 52 L42 45 M85 24 L90 22 Q92 34 88 44 L86 36", BlackHair,
             Flat)
-        .Print(Block({30, 36, 20, 20}) & Repeat("#.", {2, 1}), Steel);
+        .Mark(Tone::Base, Block({30, 30, 20, 30}))
+        .Light(Stroke("M39 36 L40 41 M42 34 L43 41 M45 36 L44 47"));
     cel.Lay("M37 29 Q35 20 40 15 L37 12 Q43 12 47 9 L47 4 Q52 7 57 6 L61 1 Q64 5 70 4 L78 0 Q77 4 84 5 L94 3 Q91 8 90 "
             "10 "
             "L98 11 Q94 21 87 29 Q82 27 78 27 Q79 32 74 36 Q75 30 71 27 Q58 25 48 30 Q42 27 37 29",

@@ -13,24 +13,29 @@ Face SereneFace() {
             .Eyes = R"(
                 .............|............
                 ....ppppp....|..ppppp.....
-                ..pp.....p...|.p.....pp...
-                ...########..|.#######....
-                .###WW1114#..|#4WW111###..
-                o#4W1W#11W...|.W1W#11W4#o.
-                p.oW22322W...|.W22322Wo.p.
-                .p.ppppppp...|.ppppppp.p..
+                ..pp######...|.######pp...
+                ..#########..|#########...
+                .##4111111#..|.4111111##..
+                o#4W1W##11W..|.W1W##11W4#o
+                p.oW223322W..|.W223322Wo.p
+                .p.pppppppp..|.pppppppp.p.
                 .............|............
                 ....pppp.....|...pppp.....)",
             .Mouth = R"(
-                ................
-                ................
-                ...n.........n..
-                ....nnWWWWWnn...
-                .....pnnnnnp....
-                ......p666p.....)",
-            .Brows = "M62 40 Q54 37 48 42 M73 40 Q80 37 85 42",
-            .BrowWidth = 3.4f,
-            .BrowColor = Stone[0],
+                .................
+                .................
+                ..nn.........nn..
+                ...nnnnnnnnnnn...
+                ....onWWWWWno....
+                .....pnnnnnp.....
+                ......p666p......)",
+            .Brows = R"(
+                .....PPPP....|...PPPP.....
+                ...P#######P.|P#######P...
+                .P###########|##########P.
+                P###o........|.......o###P
+                ##...........|..........##)",
+            .BrowColor = Stone[1],
             .Lines = "M58 34 Q67 32 77 34 M63 57 L60 60 M74 57 L76 60"};
 }
 
@@ -45,7 +50,8 @@ void DrawKoko(Cel& cel) {
     cel.Lay("M77 80 Q88 85 98 89 Q95 130 97 168 L79 170 Q81 120 77 80", LeafCloth, {.Shade = 3})
         .Folds("M85 90 Q88 110 86 134 M91 110 Q91 130 92 150")
         .Print(Block({70, 156, 30, 2}) | Block({70, 161, 30, 3}), Saffron);
-    cel.Fill(Block({80, 169, 17, 5}) & Repeat("#", {2, Shape::Extent}).Moved(0, 170), Gold[1]);
+    for (int x = 81; x < 96; x += 2)
+        cel.Fill(Block({x, 169, 1, 4}), Gold[0]);
 }
 
 void DrawBeadsArm(Cel& cel) {
@@ -70,15 +76,18 @@ void DrawHeartArm(Cel& cel) {
 
 void DrawHead(Cel& cel) {
     const Face face = SereneFace();
+    cel.SetOrigin(BareHeadOrigin);
     cel.Lay("M38 30 Q37 56 50 66 L80 60 Q90 50 90 30", Steel, Flat);
     DrawFace(cel, face);
     DrawEar(cel, TanSkin);
     const Shape beard = "M43 50 Q42 66 51 75 Q56 86 67 90 Q78 86 82 74 Q88 64 87 52 Q84 62 79 65 Q76 59 68 60 "
                         "Q60 59 57 66 Q48 63 46 50";
-    cel.Lay(beard - "M60 65 Q67 62 76 65 Q74 70 68 70 Q62 70 60 65", GreyHair,
+    cel.Lay(beard - "M60 64 Q67 66 75 64 Q74 70 68 70 Q61 70 60 64", GreyHair,
             {.Shade = 2, .Light = 1, .Outlined = false})
         .Mark(Tone::Deep, beard - beard.Moved(0, -1) - Block({50, 50, 35, 16}))
-        .Shade(Sliver("M50 67 Q52 73 55 76 M58 73 Q59 80 62 83 M67 75 L67 86 M75 73 Q75 79 72 83", 2))
+        .Shade(Sliver("M59 62 Q63 63 66 62 M69 62 Q73 63 77 62 M50 67 Q52 73 55 76 M58 73 Q59 80 62 83 M67 75 L67 86 "
+                      "M75 73 Q75 79 72 83",
+                      2))
         .Light(Stroke("M54 69 L57 75 M63 73 L64 81 M71 73 L70 80"));
     DrawMouth(cel, face);
     cel.Lay("M38 30 L48 30 Q48 40 46 52 L43 52 L42 45 L38 45", Steel,

@@ -11,6 +11,16 @@ using namespace Materials;
 
 constexpr int Width = 132, Height = 98, Middle = 66;
 
+constexpr std::string_view Percent = R"(
+    zzz....zz
+    z.z...zz.
+    zzz..zz..
+    ....zz...
+    ...zz....
+    ..zz..zzz
+    .zz...z.z
+    zz....zzz)";
+
 /// The bills it will send, already coiling behind it.
 void DrawBills(Cel& cel) {
     const Shape smoke = "M66 96 L14 96 Q2 92 8 82 Q0 70 12 64 Q6 48 22 44 Q20 26 38 26 Q44 14 66 16";
@@ -31,15 +41,17 @@ void DrawClaw(Cel& cel, const Shape& arm, const Shape& claw) {
 void DrawArms(Cel& cel) {
     for (const char* note :
          {"M2 26 L12 20 L24 42 L15 46", "M11 16 L23 15 L25 42 L15 43", "M24 16 L35 21 L25 44 L16 40"})
-        cel.Lay(note, RoseCloth, Small).Light(Shape(note).Shrunk().Shrunk().Shrunk());
-    cel.Stamp(Text("RP", Rose[0]), {24, 24});
+        cel.Lay(note, RoseCloth, Small)
+            .Light(Shape(note).Shrunk().Shrunk().Shrunk())
+            .Mark(Tone::Deep, Oval({6, 27, 6, 7}) | Oval({15, 20, 6, 7}));
+    cel.Stamp(Text("RP", Rose[0]), {23, 25});
     DrawClaw(cel, Taper("M46 58 Q26 68 21 50", 8, 7),
              Oval({14, 41, 14, 12}) | Taper("M16 46 Q10 42 13 36 M21 44 L20 36 M26 46 Q31 42 28 37", 6, 3));
 
     for (int link = 0; link < 4; ++link)
         cel.Lay(Oval({116 + link % 2, 32 + 5 * link, 7 - link % 2 * 2, 8}), Steel, Thin)
             .Mark(Tone::Deep, Block({119, 35 + 5 * link, 1, 2}));
-    cel.Lay(Oval({109, 52, 21, 21}), Steel, {.Shade = 3}).Stamp(Text("%", Red[2], Font::Large), {117, 59});
+    cel.Lay(Oval({109, 52, 21, 21}), Steel, {.Shade = 3}).Stamp(Sheet(Percent).Outlined(Ink), {114, 57});
     DrawClaw(cel, Taper("M86 56 Q108 56 112 32", 8, 7),
              Oval({106, 21, 14, 13}) |
                  Taper("M109 24 Q106 16 112 12 M115 23 Q118 14 124 16 M118 28 Q125 24 126 32", 6, 3));

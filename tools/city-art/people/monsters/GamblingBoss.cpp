@@ -65,7 +65,7 @@ Canvas GamblingBoss(Phase phase) {
     const Point die = ByPhase<Point>(phase, {0, 15}, {0, 27}, {0, 52});
     cel.Stamp(Sheet(".#######. #WWWWWWl# #WvWWWvl# #WWWWWWl# #WWWvWWl# #WWWWWWl# #WvWWWvl# #lllllll# .#######."), die);
     if (phase == Phase::Active)
-        DrawCoins(cel, {{14, 43}, {8, 41}, {2, 45}, {9, 48}, {0, 53}, {16, 50}, {5, 56}});
+        DrawCoins(cel, {{15, 44}, {7, 41}, {0, 45}, {9, 49}, {1, 54}});
     if (phase == Phase::Recovery)
         DrawDaze(cel, {{13, 4}, {23, 1}, {32, 5}});
     return cel.Picture();

@@ -9,15 +9,16 @@ namespace {
 
 using namespace Materials;
 
+/// Its sunglasses gleam, blaze, then slip down its face.
 constexpr std::string_view Eyes = R"(
-    aa...........aa|aaa.........aaa|...............
-    .aaaa.....aaaa.|..aaaaa.aaaaa..|.....aaaaa.....
-    ...#########...|...#########...|...aaxxxxxaa...
-    .##WWBBBWWWl##.|.##zzvvvzzzz##.|.aaxxxxxxxxxaa.
-    #WWWBW#BBWWWll#|#zWWvw#wvWWWzz#|###############
-    #WWWB##CBWWWll#|#zWWvw#wvWWWzz#|#WWWWB##BWWWll#
-    .##WWBCBWWll##.|.##zvw#wvWzz##.|.##WWWBBWWll##.
-    ...#########...|...#########...|...#########...)";
+    .....................|.##...............##.|.....................
+    .....................|..####.........####..|....#.#.......#.#....
+    #####################|#####################|.....#.........#.....
+    #JMJJJJJ#...#JMJJJJJ#|#uvwzzwv#...#uvwzzwv#|....#.#.......#.#....
+    #MJJJKJJ#...#MJJJKJJ#|#vwzWWzw#...#vwzWWzw#|##########...........
+    #JJJKJJJ#...#JJJKJJJ#|#uvwzzwv#...#uvwzzwv#|#JMJJ#JJ#############
+    .#JKJJJ#.....#JKJJJ#.|.#uvvvu#.....#uvvvu#.|.#JJ#JJ#....#JMJJJJJ#
+    ..#####.......#####..|..#####.......#####..|..#####......#######.)";
 
 constexpr std::string_view Grins = R"(
     #.................#|..###############..|...................
@@ -62,7 +63,7 @@ void DrawArms(Cel& cel, Phase phase) {
     if (phase == Phase::Anticipation)
         cel.Stamp(banknotes.FlippedX(), {2, 13});
     else
-        cel.Lay("M12 27 L1 15 Q-1 24 1 34", Crimson, Small).Print(Block({0, 10, 3, 30}), Linen);
+        cel.Lay("M13 22 L9 21 L3 14 L3 33 L9 27 L13 27", Linen, Small).Lay(Oval({0, 13, 7, 21}), Crimson, Small);
 }
 
 void DrawTiers(Cel& cel, Phase phase, int top) {
@@ -75,7 +76,7 @@ void DrawTiers(Cel& cel, Phase phase, int top) {
         .Print(Shape("M18 37 L32 37 L25 46").Moved(0, top), Linen);
     if (phase == Phase::Recovery)
         cel.Mark(Tone::Line, Stroke("M33 14 L30 18 L34 24 L32 28 L36 33 M12 28 L16 32 L13 36").Moved(0, top));
-    cel.Stamp(Strip(Eyes)[int(phase)], {18, top + 17}).Stamp(Strip(Grins)[int(phase)], {16, top + 29});
+    cel.Stamp(Strip(Eyes)[int(phase)], {15, top + 19}).Stamp(Strip(Grins)[int(phase)], {16, top + 29});
     cel.Stamp(Sheet(".uuu. .uwu. ..u.. .uwu. uwwvu uwvvu uwvvu .uvu. ..u.."), {23, top + 37});
 }
 

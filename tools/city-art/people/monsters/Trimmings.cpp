@@ -5,7 +5,7 @@
 namespace Dovi::Art::People {
 
 void DrawCoins(Cel& cel, std::initializer_list<Point> corners) {
-    const Canvas coin = Sheet(".aaaa. azzyxa azyyxa ayyxxa .aaaa.");
+    const Canvas coin = Sheet(".zzy. zzxyx zyxyx yyxyx .xxx.").Outlined(Wood[0]);
     for (Point corner : corners)
         cel.Stamp(coin, corner);
 }

@@ -47,18 +47,19 @@ constexpr Pose Breathing[] = {{}, {}, {1, 0}, {1, 1}, {1, 1}, {1, 0, Expression:
 constexpr Step Gait[] = {{1, 0}, {0.4f, 0}, {-0.4f, 0}, {-1, 1}, {-0.4f, 3}, {0.5f, 2}};
 constexpr int GaitDip[] = {1, 0, 0};
 
-/// `Y` and `V` are an eye's upper pupil and white, `Z` and `U` its lower; `X` is the mouth and `T` opens below it.
+/// `Y` and `V` are an eye and its glint, `Z` and `U` the row that a blink leaves. `X` is the mouth, `S` its corners and
+/// `T` where it opens.
 constexpr std::string_view FaceStrip = R"(
     ...qqqqqqqqqq...|...qqqqqqqqqq...|...qqqqqqqqqq...|...qqqqqqqqqq...|...qqqqqqqqqq...
     ..qqqqqqqqqqqp..|..qqqqqqqqqqqp..|...qqqqqqqqqqq..|..qqqqqqqqqqqp..|..qqqqqqqqqqqp..
     ..qqqqqqqqqqqp..|..qqqqqqqqqqqp..|...qqqqqqqqqqq..|..qqqqqqqqqqqp..|..qqqqqqqqqqqp..
     ..qqqqqqqqqqqp..|..qqqqqqqqqqqp..|...qqqqqqqqqqq..|..qqqqqqqqqqqp..|..qqqqqqqqqqqp..
     ..qqYYqqqqYYqp..|..qqqqYYqqqYYp..|...qqqqqqqYYqq..|..qqqqqqqqqqqp..|..qqqqqqqqqqqp..
-    .qpqVYqqqqYVqpp.|..qpqqVYqqqVYp..|...qqqqpqqVYqq..|..qqqqqqqqqqpp..|.qqqqqqqqqqqqpp.
-    .ppqUZqqqqZUqpo.|..qoqqUZqqqUZp..|...qqqqoqqUZqqq.|..pppppppppqop..|.pppppppppppppo.
-    ..qRRqqqqqqRRp..|...pqRRqqqqqqR..|....ppppqRRqqq..|...pppppppppqp..|..pppppppppppp..
-    ..pqqqqXXqqqpp..|...pqqqqqXXqqp..|.....pppqqqqXq..|....ppppppqqp...|...pppppppppp...
-    ...pqqqTTqqpp...|....pqqqqTTqp...|......oppqqqT...|.....oooopppp...|.....oooooo.....
+    .qpqVYqqqqVYqpp.|..qpqqVYqqqVYp..|...qqqqpqqVYqq..|..qqqqqqqqqqpp..|.qqqqqqqqqqqqpp.
+    .ppqZUqqqqZUqpo.|..qoqqZUqqqZUp..|...qqqqoqqZUqq..|..pppppppppqop..|.pppppppppppppo.
+    ..qRRqSqqSqRRp..|...pqRRSqqSqRR..|....ppppqRRSqq..|...pppppppppqp..|..pppppppppppp..
+    ..pqqqqXXqqqpp..|...pqqqqXXqqqp..|.....pppqqqqXX..|....ppppppqqp...|...pppppppppp...
+    ...pqqqTTqqpp...|....pqqqTTqqp...|......oppqqqT...|.....oooopppp...|.....oooooo.....
     ....pppppppp....|.....ppppppp....|......oopppp....|......pppoo.....|......pppo......
     ......oooo......|......oooo......|......ppo.......|......pppo......|......pppo......)";
 
@@ -89,11 +90,12 @@ Legend BodyLegend(const Look& look) {
 }
 
 Canvas FaceOf(const Look& look, View view, Expression expression) {
-    const Pixel skin = Of(look.Skin, Tone::Base), lip = Of(look.Skin, Tone::Deep);
-    const Ramp eyes = expression == Expression::Blink ? Ramp{skin, skin, Ink, Ink} : Ramp{Ink, White, Wood[0], White};
-    const Ramp mouth = expression == Expression::Glad ? Ramp{Red[0], Red[2]} : Ramp{lip, skin};
+    const Pixel skin = Of(look.Skin, Tone::Base), lip = Mix(Of(look.Skin, Tone::Deep), Red[2], 0.3f);
+    const Ramp eyes = expression == Expression::Blink ? Ramp{skin, skin, Ink, Ink} : Ramp{Ink, White, Wood[1], Wood[0]};
+    const Ramp mouth =
+        expression == Expression::Glad ? Ramp{Red[0], lip, Red[2]} : Ramp{lip, Of(look.Skin, Tone::Shade), skin};
     return Strip(FaceStrip,
-                 BodyLegend(look).With("YVZU", eyes).With("XT", mouth).With('R', Mix(skin, Red[2], 0.25f)))[view];
+                 BodyLegend(look).With("YVZU", eyes).With("XST", mouth).With('R', Mix(skin, Red[2], 0.25f)))[view];
 }
 
 int Rounded(float value) {
@@ -103,7 +105,7 @@ int Rounded(float value) {
 void DrawLeg(Canvas& cell, const Look& look, const Stance& stance, int hipX, Step step, Tone tone) {
     constexpr int Width = 4;
     const int reach = Rounded(stance.Stride.x * step.Swing);
-    const int ankle = std::min(AnkleY, AnkleY + Rounded(stance.Stride.y * step.Swing)) - step.Lift;
+    const int ankle = std::min(AnkleY, AnkleY + Rounded(stance.Stride.y * step.Swing) - step.Lift);
     const float knee = stance.Stride.x * float(step.Lift) / 6;
     for (int y = HipY; y < ankle; ++y) {
         const float t = float(y - HipY) / float(ankle - HipY);
@@ -139,6 +141,8 @@ void DrawArm(Canvas& cell, const Look& look, const Stance& stance, Point shoulde
         arm.Dot(at.X, at.Y, Of(material, row < SleeveLength ? Tone::Light : Tone::Base));
         arm.Dot(at.X + 1, at.Y, Of(material, row < SleeveLength ? Tone::Base : Tone::Shade));
     }
+    // A shoulder is round on its outer side.
+    arm.Set(shoulder.X + (shoulder.X >= CellWidth / 2), shoulder.Y, Clear);
     Canvas edge = arm;
     edge.Outline(Ink.WithAlpha(90));
     edge.Erase({0, 0, CellWidth, shoulder.Y + 1});
