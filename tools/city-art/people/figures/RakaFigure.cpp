@@ -72,11 +72,11 @@ void DrawHipArm(Cel& cel) {
 }
 
 void DrawPhoneArm(Cel& cel) {
-    cel.Lay(Taper("M106 120 L110 146", 16, 15), TanSkin);
-    cel.Lay("M99 91 Q109 94 112 107 L118 127 Q109 134 97 132 Q93 110 99 91", Brick, {.Shade = 6});
+    cel.Lay(Taper("M108 120 L110 148", 18, 16), TanSkin);
+    cel.Lay("M99 91 Q112 93 116 107 L121 127 Q110 134 97 132 Q93 110 99 91", Brick, {.Shade = 6});
     PrintBatik(cel);
-    cel.SetOrigin({0, 8});
-    cel.Lay(Taper("M110 143 Q106 132 102 122", 16, 10) | Taper("M102 121 L101 110", 11, 19), TanSkin,
+    cel.SetOrigin({-3, 9});
+    cel.Lay(Taper("M113 141 Q107 132 102 122", 16, 10) | Taper("M102 121 L101 110", 11, 19), TanSkin,
             {.Shade = 2, .Light = 1});
     cel.Lay("M94 82 L111 84 L108 116 L91 114", Steel, Thin);
     cel.Fill("M96 85 L109 87 L106 112 L93 110", Teal[0])

@@ -27,6 +27,8 @@ void DrawBills(Cel& cel) {
     cel.Lay(smoke | smoke.Mirrored(Middle), Violet, {.Shade = 3, .Light = 2})
         .Shade(Oval({22, 26, 88, 76}))
         .Mark(Tone::Deep, Oval({32, 34, 68, 66}));
+    const Shape billows = Sliver("M13 64 Q22 60 28 68 M22 44 Q30 42 33 50 M9 82 Q14 78 19 81 M27 34 Q32 28 38 30", 2);
+    cel.Light(billows | billows.Mirrored(Middle));
     const char* coils = "M44 84 Q24 96 16 82 Q12 74 20 70 M88 84 Q106 98 118 84 Q122 78 116 72";
     cel.Lay(Taper(coils, 10, 8), Cream, Small)
         .Print(Stroke(coils) & Shape::Where([](int x, int y) { return (x + y) % 5 < 3; }), Crimson);
