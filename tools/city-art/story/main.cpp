@@ -1,0 +1,75 @@
+#include "common/ColorCount.h"
+#include "common/Generator.h"
+#include "common/Png.h"
+#include "story/pictures/Pictures.h"
+
+#include <future>
+#include <string>
+
+namespace {
+
+using namespace Dovi::Art;
+using namespace Dovi::Art::Story;
+
+struct Picture {
+    const char* Name;
+    Canvas (*Draw)();
+    /// Few colours bind a picture together, and keep its file small.
+    int Colors = 56;
+};
+
+constexpr Picture Pictures[] = {
+    {"Menu/Town", MenuTown, 96},
+    {"Menu/Foreground", MenuForeground, 64},
+    {"Menu/Logo", Logo},
+    {"Menu/Chapter1", ArrivalCard},
+    {"Menu/Chapter2", LoanCard},
+    {"Menu/Chapter3", GamblingCard},
+    {"Menu/Chapter4", DeceitCard},
+    {"Menu/Chapter5", PyramidCard},
+    {"Story/panel_tiba", Platform},
+    {"Story/stasiun_depan", StationFront},
+    {"Story/cerita_pasar", Market},
+    {"Story/cerita_kafe", CafeStreet},
+    {"Story/cerita_pusat", TownSquare},
+    {"Story/cerita_kampus", Campus},
+    {"Story/cerita_taman", Park},
+    {"Story/warung_depan", WarungFront},
+    {"Story/warung_dalam", WarungRoom},
+    {"Story/warung_dapur", WarungKitchen},
+    {"Story/warung_sambut", WarungWelcome, 96},
+    {"Story/warung_antar", WarungServing, 96},
+    {"Story/warung_raka", WarungOffer, 96},
+    {"Story/kos_kamar", KosRoom},
+    {"Story/kos_halaman", KosYard},
+    {"Story/Promotion", PromotionPoster},
+    {"Story/Radio", Radio},
+    {"Story/Evidence", Evidence},
+    {"Cutscenes/Train", TrainCrossing},
+    {"Cutscenes/Notebook", TrainWindow},
+    {"Cutscenes/WarungNight", WarungAtNight},
+    {"Cutscenes/KosNight", KosAtNight},
+    {"Cutscenes/Dimas", DimasAwake},
+    {"Cutscenes/LoanOffer", LoanOffer},
+};
+
+constexpr std::size_t Painters = 4;
+
+void DrawAll(const std::filesystem::path& assets) {
+    std::vector<std::future<void>> painters;
+    for (std::size_t first = 0; first < Painters; ++first)
+        painters.push_back(std::async(std::launch::async, [&assets, first] {
+            for (std::size_t index = first; index < std::size(Pictures); index += Painters) {
+                const Picture& picture = Pictures[index];
+                SavePng(Quantized(picture.Draw(), picture.Colors), assets / (std::string(picture.Name) + ".png"));
+            }
+        }));
+    for (auto& painter : painters)
+        painter.get();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunGenerator(argc, argv, DrawAll);
+}

@@ -1,0 +1,299 @@
+#include "story/pictures/Pictures.h"
+
+#include "people/figures/Figures.h"
+#include "story/kit/Backdrop.h"
+#include "story/kit/Buildings.h"
+#include "story/kit/Folk.h"
+#include "story/kit/Furniture.h"
+#include "story/kit/Interior.h"
+#include "story/kit/Plants.h"
+#include "story/kit/Signs.h"
+#include "story/kit/Street.h"
+#include "story/kit/Vehicles.h"
+
+namespace Dovi::Art::Story {
+namespace {
+
+constexpr float HalfWidth = 3.4f, Depth = 7, Height = 3.1f;
+constexpr float TableTop = 0.76f, CounterTop = 0.95f;
+constexpr Vec3 WindowTable{-2.5f, 0, 3};
+constexpr Vec3 Wok{-2.2f, 0.95f, 5.3f}, RicePot{-1.4f, 0.9f, 5.3f};
+constexpr Vec3 SunAtWindows{-1, 0.52f, 0.22f};
+const Material Oilcloth{Plaster[3], Pattern::Gingham, Vec2(0.09f), Hex(0xd8483c)};
+
+Canvas MenuBoard() {
+    constexpr std::pair<std::string_view, std::string_view> Dishes[] = {
+        {"NASI TELUR", "12.000"},  {"BAKSO", "15.000"}, {"SOTO AYAM", "16.000"},
+        {"AYAM GEPREK", "18.000"}, {"ES TEH", "6.000"}, {"JUS JERUK", "10.000"}};
+    Canvas board(88, 62, Hex(0x28463e));
+    for (const int ring : {0, 1, 2})
+        board.Frame(board.Bounds().Inset(ring), Wood[ring == 1 ? 3 : 0]);
+    DrawTextCentered(board, {0, 6, board.Width(), 7}, "MENU", Gold[2], Font::Large);
+    int row = 16;
+    for (const auto& [dish, price] : Dishes) {
+        DrawText(board, {6, row}, dish, Plaster[3]);
+        DrawText(board, {board.Width() - 6 - TextWidth(price), row}, price, Gold[2]);
+        row += 7;
+    }
+    return board;
+}
+
+void FoodCase(Stage& stage, Vec3 foot, float length) {
+    constexpr Pixel Dishes[] = {Hex(0xe8a038), Hex(0xc83c28), Hex(0x68a844), Hex(0xfce8b8), Hex(0x8c4c28)};
+    int dish = 0;
+    stage.Block(foot + Away * 0.24f, {length, 0.66f, 0.01f},
+                Material(Hex(0xa8ccc8), Pattern::Panes, Vec2(1), Hex(0xd8f0e8)));
+    for (const float shelf : {0.f, 0.33f, 0.66f}) {
+        stage.Block(foot + Up * shelf, {length, 0.025f, 0.5f}, Steel);
+        for (float x = 0.19f - length / 2; shelf < 0.5f && x < length / 2 - 0.1f; x += 0.33f) {
+            Bowl(stage, foot + Vec3(x, shelf + 0.02f, -0.08f), 0.15f, China);
+            Heap(stage, foot + Vec3(x, shelf + 0.07f, -0.08f), 0.13f, 0.034f, Dishes[dish++ % 5]);
+        }
+    }
+    for (const float x : {-length / 2, length / 2})
+        for (const float z : {-0.24f, 0.24f})
+            stage.Block(foot + Vec3(x, 0, z), {0.03f, 0.68f, 0.03f}, Steel);
+}
+
+void LaidTable(Stage& stage, Vec3 foot) {
+    Table(stage, foot, {1.4f, TableTop, 0.85f}, Oilcloth);
+    const Vec3 top = foot + Vec3(-0.45f, TableTop, 0.22f);
+    Bottle(stage, top, 0.22f, Wood[0], Red[2]);
+    Bottle(stage, top + Vec3(0.09f, 0, 0.05f), 0.2f, Red[1], Leaf[2]);
+    Jar(stage, top + Vec3(-0.14f, 0, -0.04f), 0.2f, Gold[2], Red[1]);
+}
+
+void Stove(Stage& stage) {
+    stage.Box({-HalfWidth, 0, 5}, {-1, 0.82f, 5.7f},
+              Material(Hex(0xb8d4d0), Pattern::Chequer, Vec2(0.15f), Plaster[3]));
+    for (const Vec3 burner : {Wok, RicePot}) {
+        stage.Turned({burner.x, 0.82f, burner.z}, {{0.2f, 0}, {0.17f, 0.07f}, {0, 0.07f}}, Iron);
+        for (float jet = 0; jet < 360; jet += 30)
+            stage.Taper(Vec3(burner.x, 0.88f, burner.z) + Heading(jet) * 0.15f,
+                        burner + Heading(jet) * 0.19f + Up * 0.03f, {0.022f, 0.002f},
+                        Material(Hex(0xffb040)).Glowing().Unlined());
+    }
+    Bowl(stage, Wok, 0.28f, Hex(0x504858));
+    Heap(stage, Wok + Up * 0.1f, 0.21f, 0.026f, Hex(0xf0b048));
+    stage.Rod(Wok + Up * 0.18f, Wok + Vec3(-0.36f, 0.42f, 0.05f), 0.012f, Wood[3]);
+    stage.Turned(RicePot,
+                 {{0.19f, 0},
+                  {0.21f, 0.05f},
+                  {0.17f, 0.2f},
+                  {0.23f, 0.36f},
+                  {0.24f, 0.38f},
+                  {0.04f, 0.46f},
+                  {0.04f, 0.5f},
+                  {0, 0.5f}},
+                 Steel, 16);
+    Bowl(stage, {-2.85f, 0.82f, 5.25f}, 0.17f, Wicker);
+    Heap(stage, {-2.85f, 0.88f, 5.25f}, 0.15f, 0.032f, Hex(0xf0cca0));
+    Heap(stage, {-1.8f, 0.82f, 5.15f}, 0.09f, 0.018f, Red[2]);
+}
+
+void Shell(Stage& stage) {
+    const Material plaster = Limewash(Hex(0xf8e0ac));
+    const auto wall = [&](Vec3 at, float turn, float length, const std::vector<Opening>& openings) {
+        stage.Place(at, turn, [&] { InnerWall(stage, {length, Height}, openings, plaster, TealBoards); });
+    };
+    stage.Floor({-HalfWidth, 0}, {HalfWidth, Depth}, 0,
+                Material(Hex(0xe8d4b0), Pattern::Chequer, Vec2(0.4f), Hex(0xb8744c)).Glossy(0.14f));
+    wall({-HalfWidth, 0, 0}, 90, Depth, {{{2.2f, 1}, {4, 2.4f}, 3}, {{4.8f, 1.1f}, {6.4f, 2.4f}, 3}});
+    wall({-HalfWidth, 0, Depth}, 0, 2 * HalfWidth, {});
+    wall({HalfWidth, 0, Depth}, -90, Depth, {});
+    wall({HalfWidth, 0, 0}, 180, 2 * HalfWidth, {{{0.7f, 0}, {2, 2.3f}}, {{3.4f, 1}, {6, 2.3f}, 4}});
+    RafteredCeiling(stage, {-HalfWidth, 0}, {HalfWidth, Depth}, Height);
+    Ground(stage, Dirt);
+    Hedge(stage, {-7, 0, 1}, {-7, 0, 16}, 1.6f, Bougainvillea);
+    Hedge(stage, {-9, 0, -9}, {9, 0, -9}, 1.3f, Bougainvillea);
+    for (const float x : {-7.f, 2.f, 10.f})
+        AnyHouse(stage, {x, 0, -16}, 180);
+    BananaPlant(stage, {-6, 0, 11}, 3.5f);
+}
+
+void BackWall(Stage& stage) {
+    constexpr float Wall = Depth - 0.15f;
+    stage.Sign({1.75f, 2.15f, Wall}, MenuBoard(), 0.6f);
+    for (const float height : {1.45f, 1.95f}) {
+        StockedShelf(stage, {-1.7f, height, Wall}, 2.1f, 1.15f);
+        StockedShelf(stage, {2.9f, height, Wall}, 0.5f);
+    }
+    stage.Box({-2.95f, 0, Wall + 0.08f}, {-1.95f, 2.2f, Depth}, Wood[1]);
+    Curtain(stage, {-2.87f, 2.1f, Wall}, {0.84f, 1.7f}, Red[2]);
+    stage.Sign({-0.6f, 2.6f, Wall}, ClockFace(17));
+    Sachets(stage, {-1.7f, 2.85f, 6.4f}, {-0.9f, 2.85f, 6.4f}, 6);
+}
+
+void DiningRoom(Stage& stage) {
+    Shell(stage);
+    BackWall(stage);
+    Stove(stage);
+    stage.Box({-0.3f, 0, 4.95f}, {HalfWidth, CounterTop - 0.05f, 5.45f},
+              Material(Wood[2], Pattern::Boards, {0.16f, 4}));
+    stage.Box({-0.36f, CounterTop - 0.05f, 4.85f}, {HalfWidth, CounterTop, 5.55f}, Pine.Glossy(0.1f));
+    FoodCase(stage, {2.55f, CounterTop, 5.2f}, 1.4f);
+    CrackerTin(stage, {-0.12f, CounterTop, 5.25f}, Sky[1]);
+    Jar(stage, {1.65f, CounterTop, 5.25f}, 0.22f, Rose[2], Gold[1]);
+    for (const Vec3 table : {WindowTable, Vec3(2.2f, 0, 2.9f), Vec3(-0.9f, 0, 1.2f)}) {
+        LaidTable(stage, table);
+        Stool(stage, table + Vec3(0.95f, 0, 0), Red[2]);
+        Stool(stage, table + Vec3(-0.3f, 0, 0.75f), Sky[2]);
+    }
+    CeilingFan(stage, {-0.9f, 2.55f, 3.6f});
+    PendantLamp(stage, {0.2f, 2.35f, 5.4f}, 0.8f, 0.6f, 4);
+    PendantLamp(stage, {2.3f, 2.4f, 3}, 0.7f, 0.45f, 4);
+    PottedPlant(stage, {-2.9f, 0, 0.6f}, 1.5f);
+}
+
+void FriedEggRice(Stage& stage, Vec3 foot) {
+    stage.Turned(foot, {{0.1f, 0}, {0.19f, 0.022f}, {0.175f, 0.026f}, {0, 0.012f}}, China, 24);
+    stage.Turned(foot, {{0.15f, 0.024f}, {0, 0.025f}}, Leaf[2], 7);
+    stage.Ball(foot + Vec3(0, 0.03f, 0.02f), {0.1f, 0.085f, 0.09f},
+               Material(Hex(0xfff4dc), Pattern::Bricks, {0.012f, 0.008f}, White).Glowing(0.4f));
+    stage.Ball(foot + Vec3(0.02f, 0.065f, -0.06f), {0.085f, 0.05f, 0.02f}, Hex(0xd88c38));
+    stage.Ball(foot + Vec3(0.02f, 0.068f, -0.068f), {0.076f, 0.042f, 0.02f}, Material(White).Unlined().Glowing(0.6f));
+    stage.Ball(foot + Vec3(0.025f, 0.074f, -0.085f), {0.028f, 0.021f, 0.014f}, Material(Hex(0xffa818)).Glowing(0.6f));
+    Heap(stage, foot + Vec3(0.125f, 0.02f, -0.04f), 0.03f, 0.011f, Red[1]);
+    for (const float slice : {0.f, 0.02f, 0.04f})
+        stage.Ball(foot + Vec3(slice - 0.125f, 0.04f, -0.04f - slice), {0.026f, 0.022f, 0.005f}, Leaf[4]);
+    stage.Rod(foot + Vec3(0.22f, 0.005f, -0.1f), foot + Vec3(0.25f, 0.005f, 0.04f), 0.005f, Steel);
+    stage.Ball(foot + Vec3(0.255f, 0.008f, 0.06f), {0.02f, 0.006f, 0.035f}, Steel);
+}
+
+Canvas LoanFolder() {
+    Canvas folder(74, 42);
+    folder.Blit(Notice(50, 30, Plaster[3], Red[1]), {16, 0});
+    folder.Polygon({{0, 5}, {24, 5}, {28, 10}, {70, 10}, {74, 42}, {4, 42}}, Sky[1]);
+    folder.Polygon({{3, 8}, {10, 8}, {8, 40}, {6, 40}}, Sky[2]);
+    folder.Blit(Signboard({"PINJAMAN", "CAIR HARI INI"}, Gold[2], Red[1]).Cropped({3, 2, 56, 18}), {12, 17});
+    return folder.Outlined(Sky[0]);
+}
+
+Canvas PaintIndoors(const Stage& stage, Vec3 sun = SunAtWindows) {
+    return Backdrop(stage, Indoors(Afternoon(sun))).Paint();
+}
+
+void Frontage(Stage& stage, bool night) {
+    const Material inside = night ? Material(Hex(0xf0a850)).Glowing(0.9f) : Material(Wood[1]);
+    stage.Box({-4, 0, 1.2f}, {4, 3.3f, 6}, Material(Hex(0xf8e0ac), Pattern::Boards, {0.3f, 9}));
+    stage.Panel({-3.7f, 0, 1.15f}, Right * 4.6f, Up * 2.6f, inside);
+    StockedShelf(stage, {-3.6f, 1.9f, 1}, 4.4f, 1.3f);
+    stage.Box({-4, 0, 0}, {1, 0.95f, 0.5f}, TealBoards);
+    stage.Box({1, 0, 0}, {4, 3.3f, 1.2f}, TealBoards);
+    stage.Box({-4, 2.6f, 0}, {1, 3.3f, 1.2f}, TealBoards);
+    stage.Block({-3.9f, 0, 0.1f}, {0.2f, 2.6f, 0.2f}, Teak);
+    stage.Box({1.3f, 0, -0.03f}, {2.4f, 2.25f, 0}, inside);
+    Curtain(stage, {1.3f, 2.25f, -0.08f}, {0.4f, 1.9f}, Red[2]);
+    stage.Sign({3.2f, 1.6f, -0.2f}, Signboard({"BUKA", "NASI", "SOTO", "ES TEH"}, Hex(0x28463e), Plaster[3]), 0.6f);
+    FoodCase(stage, {-2.4f, 0.95f, 0.1f}, 2.4f);
+    CrackerTin(stage, {-0.7f, 0.95f, 0.1f}, Sky[1]);
+    CrackerTin(stage, {0.6f, 0.95f, 0.1f}, Red[1]);
+    Sachets(stage, {-0.9f, 2.55f, -0.05f}, {0.9f, 2.55f, -0.05f}, 10);
+    TiledRoof(stage, {0, 3.3f, 3}, {9.4f, 3, 7.4f}, 2.4f, ClayTiles);
+    Awning(stage, {0, 3.2f, -0.3f}, {8.6f, 0.3f, 1.1f}, Striped(Leaf[2], 0.45f));
+    stage.Sign({0.4f, 3.85f, -1}, Signboard({"WARUNG BU SITI", "MASAKAN RUMAH - HARGA JELAS"}, Gold[2], Red[1]), 0.75f);
+    Bench(stage, {-2.2f, 0, -1.3f}, 2.4f, 180);
+    Person(stage, {-2.8f, 0, -1.3f}, {Headwear::Peci, Sky[2], Stance::Seated, 175});
+    stage.Cutout({0.4f, 0, -1.2f}, SleepingCat());
+    PottedPlant(stage, {2.9f, 0, -0.7f}, 0.9f, Bougainvillea);
+    PottedPlant(stage, {3.9f, 0, -0.8f}, 1.2f);
+}
+
+Stage WarungLane(bool night) {
+    Stage stage({.Eye = {0, 1.6f, 0}, .Vanishing = {240, 160}});
+    Ground(stage, Dirt);
+    stage.Place({2.3f, 0, 12.5f}, -16, [&] {
+        Frontage(stage, night);
+        stage.Floor({-4.6f, -2.2f}, {4.6f, 0}, 0.01f, Paving);
+        Road(stage, -9, -3.6f);
+        Motorbike(stage, {-5.6f, 0, -2.2f}, 25, Red[2]);
+        BananaPlant(stage, {5.6f, 0, 0}, 4.6f);
+        Tree(stage, {-7.6f, 0, 4}, 7, DeepGreen, CempakaGold);
+        Railing(stage, {-24, 0, 0.5f}, {-4.4f, 0, 0.5f}, 1, Wood[4]);
+        Hedge(stage, {-24, 0, 1.4f}, {-5, 0, 1.4f}, 1.2f, Bougainvillea);
+        for (const float x : {-15.f, -25.f, -36.f, 11.f})
+            AnyHouse(stage, {x, 0, 9}, 0, night);
+        PowerLine(stage, {-30, 0, -3}, {10, 0, -3}, 3);
+        TreeLine(stage, {-60, 0, 24}, {16, 0, 18}, 14, 9);
+        Tufts(stage, {-3, 0, -3.2f}, {10, 0.2f}, 40, 0.25f);
+        StreetLamp(stage, {-8, 0, -2.8f}, night);
+        if (!night)
+            return;
+        FairyLights(stage, {-8, 3.2f, -2.8f}, {-4.3f, 2.8f, -1.4f}, 0.4f);
+        for (const float x : {-2.4f, 2.2f})
+            PendantLamp(stage, {x, 2.4f, -1.2f}, 0.4f, 1.1f, 7);
+    });
+    return stage;
+}
+
+} // namespace
+
+Canvas WarungFront() {
+    const Stage stage = WarungLane(false);
+    return Backdrop(stage, Afternoon({-1, 0.55f, -0.8f}))
+        .Streaks(0, 60)
+        .Cloud({400, 75}, {200, 62})
+        .Cloud({40, 90}, {140, 50})
+        .Paint();
+}
+
+Canvas WarungAtNight() {
+    const Stage stage = WarungLane(true);
+    return Backdrop(stage, Night({0.5f, 0.8f, -0.1f})).MoonAndStars({410, 28}).Cloud({330, 60}, {150, 22}).Paint();
+}
+
+Canvas WarungRoom() {
+    Stage stage({.Eye = {0.3f, 1.45f, 0.5f}, .Turn = -6, .Focal = 290, .Vanishing = {240, 128}});
+    DiningRoom(stage);
+    IcedTea(stage, WindowTable + Vec3(0.3f, TableTop, 0));
+    Canvas picture = PaintIndoors(stage);
+    Steam(picture, stage.PixelAt(RicePot + Up * 0.45f), 10, 46);
+    return picture;
+}
+
+Canvas WarungKitchen() {
+    Stage stage({.Eye = {-1.75f, 1.35f, 6.85f}, .Turn = 180, .Focal = 300, .Vanishing = {240, 100}});
+    DiningRoom(stage);
+    Person(stage, {-1.2f, 0, 1.95f}, {Headwear::Peci, Plaster[3], Stance::Seated, 0});
+    Person(stage, {0.05f, 0, 1.2f}, {Headwear::Headscarf, Rose[1], Stance::Seated, -100});
+    Person(stage, {1.9f, 0, 3.65f}, {Headwear::Hair, Sky[1], Stance::Seated, 0});
+    stage.Light({Wok + Vec3(0.3f, 0.5f, 0.6f), LampYellow * 0.7f, 2});
+    Canvas picture = PaintIndoors(stage, {-1, 0.52f, -0.5f});
+    Steam(picture, stage.PixelAt(RicePot + Up * 0.42f), 30, 90);
+    Steam(picture, stage.PixelAt(Wok + Up * 0.2f), 32, 110);
+    return picture;
+}
+
+Canvas WarungWelcome() {
+    Stage stage({.Eye = {0.8f, 1.38f, 3.2f}, .Focal = 300, .Vanishing = {240, 136}});
+    DiningRoom(stage);
+    stage.Cutout({0.68f, 0.86f, 5.75f}, People::BuSitiFigure(), 0.85f);
+    return PaintIndoors(stage);
+}
+
+Canvas WarungServing() {
+    Stage stage({.Eye = {-2.35f, 1.02f, 1.95f}, .Turn = -4, .Vanishing = {240, 100}});
+    DiningRoom(stage);
+    const Vec3 plate = WindowTable + Vec3(0.02f, TableTop, 0.12f);
+    FriedEggRice(stage, plate);
+    IcedTea(stage, WindowTable + Vec3(-0.26f, TableTop, 0.06f));
+    stage.Cutout({-1.85f, 0.56f, 4}, People::BuSitiFigure().FlippedX(), 0.85f);
+    Canvas picture = PaintIndoors(stage);
+    Steam(picture, stage.PixelAt(plate + Up * 0.11f), 20, 75);
+    return picture;
+}
+
+Canvas WarungOffer() {
+    Stage stage({.Eye = {0.8f, 1.25f, 6.6f}, .Turn = 172, .Vanishing = {240, 112}});
+    DiningRoom(stage);
+    stage.Cutout({1.1f, 0.78f, 4.4f}, People::RakaFigure(), 0.8f);
+    stage.Cutout({0.6f, CounterTop, 5.1f}, LoanFolder(), 0.85f);
+    Paper(stage, {1, CounterTop, 5.15f}, 25, Red[1]);
+    Daylight light = Indoors(Sunset({0.15f, 0.4f, -1}));
+    light.Light.Sunlight = {0.8f, 0.45f, 0.15f};
+    light.Light.Vignette = 0.45f;
+    light.Light.Beams = 0.07f;
+    return Backdrop(stage, light).Paint();
+}
+
+} // namespace Dovi::Art::Story
