@@ -151,8 +151,8 @@ Look DimasLook() {
     return {.Skin = FairSkin,
             .Hair = BlackHair,
             .Top = Fleece,
-            .Bottom = Steel,
-            .Shoes = SkyCloth,
+            .Bottom = Navy,
+            .Shoes = Linen,
             .Head = R"(
         ................|................|................|................|................
         ....2...........|....2...........|...2............|..........2.....|...........2....
