@@ -22,6 +22,11 @@ if(DOVI_SANITIZE)
 endif()
 
 # With these settings every clone on the machine shares its objects, precompiled headers included.
+option(DOVI_FUZZ "Build the fuzzers; needs clang" OFF)
+if(DOVI_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1

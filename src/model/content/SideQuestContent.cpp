@@ -55,10 +55,9 @@ const std::vector<QuestNpc>& Npcs() {
 
 const std::vector<SideQuest>& All() {
     static const std::vector<SideQuest> all = [] {
-        std::vector<SideQuest> quests =
-            Lists::Join({CaseContent::All(), FanQuests(), FriendshipQuests(), Investments()});
+        std::vector<SideQuest> quests = Lists::Join({FanQuests(), FriendshipQuests(), Investments()});
         std::for_each(quests.begin(), quests.end(), SettleKinds);
-        return quests;
+        return Lists::Join({CaseContent::All(), quests});
     }();
     return all;
 }

@@ -124,7 +124,7 @@ std::vector<QuestStep> Steps() {
              {
                  "Dovi|Sejak ikrar itu, tanahnya bukan milik keluarga lagi, Pak. Tapi selama taman ini dipakai, "
                  "pahalanya terus mengalir untuk almarhum.",
-                 "Pak Gunawan|Hampir saja saya jual kiriman untuk bapak saya sendiri. Papannya saya cabut sekarang.",
+                 "Pak Gunawan|Hampir saja saya menjual bekal bapak saya sendiri. Papannya saya cabut sekarang.",
                  "Pak Mahfud|Dan sertifikat wakafnya saya daftarkan pekan ini. Pekan ini, Ananda, bukan pekan depan. "
                  "Insyaallah.",
                  "Bu Salamah|Plakatnya biar Mbah gosok, terus dipasang di depan. Biar semua yang lewat tahu harus "

@@ -184,7 +184,7 @@ std::vector<InvestmentLesson> InvestmentLessons() {
                  "bedakan Sukuk Ritel dan Sukuk Tabungan.",
              },
          .Board = SukukBoard(),
-         .BoardOutcome = "Bu Ratna|Seratus! Dulu sebagian gaji guru Ibu taruh di sukuk negara. Pelan, memang. Tapi "
+         .BoardOutcome = "Bu Ratna|Seratus! Dulu, tiap gajian, sebagian Ibu belikan sukuk negara. Pelan, memang. Tapi "
                          "tiap bulan hadir, tidak pernah bolos.",
          .Close =
              {

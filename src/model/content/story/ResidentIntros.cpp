@@ -116,8 +116,8 @@ std::vector<StoryScene> ResidentIntros() {
          .Character = "bu_siti",
          .Lines =
              {
-                 "Narator|Wangi pisang goreng tipis-tipis sampai lebih dulu daripada lapaknya. Di sana, wajan-wajan "
-                 "baru berkilat.",
+                 "Narator|Wangi keripik pisang sudah tercium sebelum lapaknya kelihatan. Di sana, wajan-wajan baru "
+                 "berkilat.",
                  "Bu Laras|Cicip dulu, Mas, kenalan belakangan. Saya Laras. Kriuk, to?",
                  "Bu Laras|Usaha ini modalnya urunan warga, lewat crowdfunding syariah. Jadi kalau gosong, saya "
                  "sungkannya sama orang sekampung.",
