@@ -11,6 +11,9 @@ public:
     /// Whether the scene has a manager and it is in a dialogue.
     static bool AnyActive() { return Instance() && Instance()->IsDialogueActive(); }
 
+    /// Starts a dialogue if there is one and the scene has a manager; whether it did.
+    static bool TryStart(const DialogueRef& dialogueData, CharacterData* speakerData = nullptr);
+
     /// Replaces a running dialogue, whose end is then never announced.
     void StartDialogue(DialogueRef dialogueData, CharacterData* speakerData = nullptr);
 
@@ -37,7 +40,7 @@ private:
     void Awake() override;
     bool AcceptsInput() const;
     bool Pay(int cost);
-    void GoToLine(int index);
+    void GoToLine(DialogueRef dialogue, int index);
     void EndDialogue();
 
     PlayerHold _hold;

@@ -15,7 +15,7 @@ public:
 
     static const std::vector<WalkableArea*>& ActiveAreas() { return Registry<WalkableArea>::All(); }
     static bool HasAreas() { return !ActiveAreas().empty(); }
-    static void ResetRegistry() { Registry<WalkableArea>::Clear(); }
+    static void ResetRegistry();
 
     static bool ContainsPoint(Vec2 point);
 
@@ -31,6 +31,11 @@ public:
     Collider* AreaCollider();
 
 private:
+    struct LastHit {
+        Handle<WalkableArea> Area;
+    };
+
+    bool Contains(Vec2 point);
     void OnEnable() override { Registry<WalkableArea>::Add(*this); }
     void OnDisable() override { Registry<WalkableArea>::Remove(*this); }
 

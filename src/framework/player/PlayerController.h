@@ -85,7 +85,7 @@ private:
     void EnableActions(bool enabled);
     Vec2 ReadMoveInput();
     Vec2 ManualInput() const;
-    std::optional<Vec2> SteerAutoWalk(Vec2 manual);
+    std::optional<Vec2> SteerAutoWalk(Vec2 manual) const;
     void UpdateSprint();
     bool TakeInteractPress() const;
     Stance CurrentStance() const { return {Owner().Position(), FacingVector(), InteractionBlocked()}; }
