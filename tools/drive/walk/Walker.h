@@ -1,0 +1,24 @@
+#pragma once
+
+#include "device/VirtualDevice.h"
+
+namespace Dovi::Drive {
+
+enum class WalkResult {
+    /// At the goal, or as near as the floor allows, and turned towards it.
+    Arrived,
+
+    /// A screen is open, or a door has taken the player.
+    Interrupted,
+    NoPlayer,
+    NoWay,
+    Stuck
+};
+
+/// Steers the player to a world point with the direction keys alone, around obstacles and other doors.
+WalkResult Walk(VirtualDevice& device, Vec2 goal);
+
+/// Why a walk failed; empty for one that arrived or was interrupted.
+std::string_view FailureOf(WalkResult result);
+
+} // namespace Dovi::Drive
