@@ -36,7 +36,7 @@ void LuckyCoinPickup::Interact() {
 void LuckyCoinPickup::Vanish() {
     if (_spriteRenderer)
         _spriteRenderer->SetEnabled(false);
-    if (auto* collider = Owner().GetComponent<Collider>())
+    if (auto* collider = Owner().GetComponentInChildren<Collider>())
         collider->SetEnabled(false);
 }
 

@@ -112,7 +112,8 @@ Player::PlayerController& AddPlayer(Vec2 position) {
 
     // The idle frames breathe by whole pixels; a squash on top of them would only make the picture crawl.
     dovi.AddComponent<Player::PlayerAnimation>(Player::BreathingSettings{.EnableIdleBreathing = false});
-    auto& player = dovi.AddComponent<Player::PlayerController>(Player::PlayerSettings{.Actions = &InputActions::Default()});
+    auto& player =
+        dovi.AddComponent<Player::PlayerController>(Player::PlayerSettings{.Actions = &InputActions::Default()});
     AddCamera(dovi);
     return player;
 }
@@ -159,7 +160,8 @@ GameObject& AddVoucher(Vec2 position) {
     const auto found = MakeDialogue({
         Thought("Voucher promo kereta, boleh diambil. Kusimpan satu, tapi jangan sampai beli tiket cuma demi diskon."),
     });
-    return AddPickup(position, Standing("Props/Voucher"), {.ItemName = "Voucher Promo Kereta", .PickupDialogue = found});
+    return AddPickup(position, Standing("Props/Voucher"),
+                     {.ItemName = "Voucher Promo Kereta", .PickupDialogue = found});
 }
 
 GameObject& AddAtm(Vec2 position) {
@@ -188,8 +190,9 @@ GameObject& AddBlocker(Rect area) {
 }
 
 void AddReach(GameObject& object, Rect localArea) {
-    object.Layer = Characters::InteractionLayer;
-    object.AddComponent<BoxCollider>(localArea.Size(), Contact::Trigger, localArea.Center());
+    GameObject& reach = object.AddChild("Reach");
+    reach.Layer = Characters::InteractionLayer;
+    reach.AddComponent<BoxCollider>(localArea.Size(), Contact::Trigger, localArea.Center());
 }
 
 } // namespace Dovi::Authored

@@ -60,7 +60,8 @@ Terrain Terrain::Survey(const Player::PlayerController& player, Vec2 goal) {
         const std::optional<Rect> found = ObstacleOf(*collider, goal);
         if (!found || collider->Owner().IsWithin(player.Owner()))
             continue;
-        const Rect obstacle = Rect::FromCenter(found->Center() + body - feet, found->Size() + 2.f * terrain.FeetHalfExtents);
+        const Rect obstacle =
+            Rect::FromCenter(found->Center() + body - feet, found->Size() + 2.f * terrain.FeetHalfExtents);
         if (obstacle.Overlaps(bounds))
             terrain.Obstacles.push_back(obstacle);
     }

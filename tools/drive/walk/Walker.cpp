@@ -42,7 +42,8 @@ void HoldKeysFor(Vec2 direction) {
 
 class Walker {
 public:
-    Walker(VirtualDevice& device, PlayerController& player, Vec2 goal) : _device(device), _player(player), _goal(goal) {}
+    Walker(VirtualDevice& device, PlayerController& player, Vec2 goal)
+        : _device(device), _player(player), _goal(goal) {}
 
     WalkResult Run() {
         WalkResult result = _player->InputBlocked() ? WalkResult::Interrupted : WalkResult::Stuck;
@@ -78,7 +79,8 @@ private:
                 return WalkResult::Arrived;
             if (!Step(Heading(route)))
                 return WalkResult::Interrupted;
-            if (frame % ProgressFrames == 0 && Distance(std::exchange(checkpoint, Position()), Position()) < LeastProgress)
+            if (frame % ProgressFrames == 0 &&
+                Distance(std::exchange(checkpoint, Position()), Position()) < LeastProgress)
                 break;
         }
         return WalkResult::Stuck;
