@@ -14,8 +14,8 @@ VirtualDevice::VirtualDevice(PreferenceStore& store, const Settings& settings)
               _log.emplace_back(message);
       })),
       _application({.Provided = {.Store = &store,
-                                 .AssetFolder = DOVI_ASSET_FOLDER,
-                                 .FontFolder = DOVI_FONT_FOLDER,
+                                 .AssetFolder = settings.AssetFolder.empty() ? DOVI_ASSET_FOLDER : settings.AssetFolder,
+                                 .FontFolder = settings.FontFolder.empty() ? DOVI_FONT_FOLDER : settings.FontFolder,
                                  .ShowPage = [this](const std::string& address) { _pages.push_back(address); },
                                  .Silent = true},
                     .ScreenSize = settings.Size,

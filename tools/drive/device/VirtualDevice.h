@@ -17,6 +17,9 @@ public:
         Vec2i Size{1280, 720};
         Screen::Insets Unsafe;
         std::uint32_t Seed = 1;
+
+        /// Empty for the project's own.
+        std::filesystem::path AssetFolder, FontFolder;
     };
 
     /// Starts an application with no scene yet.

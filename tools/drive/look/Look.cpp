@@ -1,0 +1,48 @@
+#include "look/Look.h"
+
+#include "engine/Engine.h"
+#include "engine/platform/Inspection.h"
+
+namespace Dovi::Drive {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json ToJson(Rect area) {
+    return {RoundToInt(area.Min.x), RoundToInt(area.Min.y), RoundToInt(area.Width()), RoundToInt(area.Height())};
+}
+
+Json Texts() {
+    Json texts = Json::array();
+    for (const SeenText& text : Inspection::Texts())
+        texts.push_back({{"text", text.Content},
+                         {"rect", ToJson(text.Area)},
+                         {"size", RoundToInt(text.Size * 10) / 10.0},
+                         {"fits", text.Fits}});
+    return texts;
+}
+
+Json Buttons() {
+    Json buttons = Json::array();
+    for (const SeenButton& button : Inspection::Buttons())
+        buttons.push_back({{"label", button.Label},
+                           {"rect", ToJson(button.Area)},
+                           {"enabled", button.Enabled},
+                           {"focused", button.Focused}});
+    return buttons;
+}
+
+} // namespace
+
+Json Look() {
+    return {{"scene", Scenes::ActiveName()},
+            {"screen", ""},
+            {"area", ""},
+            {"player", nullptr},
+            {"marker", nullptr},
+            {"texts", Texts()},
+            {"buttons", Buttons()},
+            {"things", Json::array()}};
+}
+
+} // namespace Dovi::Drive
