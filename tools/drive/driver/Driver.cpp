@@ -23,9 +23,9 @@ public:
     explicit Arguments(const std::string& line) : _words(line) {}
 
     template <class T>
-    T Next(const char* what) {
+    T Next(const std::string& what) {
         T value{};
-        Require(bool(_words >> value), std::string("expected ") + what);
+        Require(bool(_words >> value), "expected " + what);
         return value;
     }
 
@@ -34,10 +34,10 @@ public:
         return {x, Next<float>("X and Y")};
     }
 
-    std::string Rest(const char* what) {
+    std::string Rest(const std::string& what) {
         std::string rest;
         std::getline(_words, rest);
-        Require(!Utf8::Trim(rest).empty(), std::string("expected ") + what);
+        Require(!Utf8::Trim(rest).empty(), "expected " + what);
         return std::string(Utf8::Trim(rest));
     }
 
