@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
 
         BuildSettings settings;
         settings.Demo &= !options.Full;
-        Authored::InstallGame(settings);
+        InstallGame(settings);
         window.Run();
     });
 }

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
                                             .AssetFolder = Launch::AssetFolder(),
                                             .FontFolder = Launch::FontFolder()});
         settings.Demo &= !options.Full;
-        Authored::InstallGame(settings);
+        InstallGame(settings);
         device.Frames();
         Drive::Driver(device).Converse(std::cin, std::cout);
     });
