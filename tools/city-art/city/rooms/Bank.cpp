@@ -23,15 +23,17 @@ Canvas Vault() {
 }
 
 Canvas TellerDesk() {
-    const auto place = [](std::string_view number) {
-        Canvas pane(38, 20);
+    const auto place = [](std::string_view number, bool staffed) {
+        Canvas pane(38, 24);
+        if (staffed)
+            pane.Stand(Clerk(Head::Headscarf, Mint), {18, 25});
         Glaze(pane, pane.Bounds());
         pane.Frame(pane.Bounds(), Gold[1]);
-        pane.Stand(Monitor(), {12, 22});
+        pane.Stand(Monitor(), {staffed ? 8 : 14, 28});
         pane.Stand(Notice({number}, Teal[0], Gold[2]), {31, 12});
         return pane;
     };
-    return Topped(Counter(124, Plaster, Teal, "AMANAH - ADIL - BERKAH"), 7, {place("1"), place("2"), place("3")});
+    return Topped(Counter(124, Plaster, Teal, "AMANAH - ADIL - BERKAH"), 7, {place("1", true), place("2", false), place("3", true)});
 }
 
 Canvas QueueMachine() {
@@ -74,7 +76,7 @@ Canvas RopeBarrier(int spans) {
 
 Place Bank() {
     Room room({.Area = "Bank Syariah", .File = "J4B_BankSyariah"},
-              {.Wall = Limewash(Cream), .Dado = Panels(Teal, 22), .Floor = Tiles(Plaster, 26, 16), .Trim = Brass});
+              {.Wall = Limewash(Cream), .Dado = Panels(Teal, 22), .Floor = Chequers(Plaster, Cream, 26, 16), .Trim = Brass, .Polished = true});
     room.Cover({70, 9, 132, 47}, Batik(Ramp{Teal[0], Teal[0], Tone(Teal, 0.5f), Teal[1]}));
     room.Hang(Nameboard("BANK SYARIAH", Teal, Gold[2]), {136, 24});
     room.Hang(Thing(R"(
@@ -85,7 +87,7 @@ Place Bank() {
         .yy...xx.
         .yyyyxxx.
         ....x....)"),
-              {136, 42});
+              {136, 44});
     for (int x : {70, 202})
         room.Hang(Pilaster(70, Plaster), {x, 44});
     for (int x : {86, 186})
@@ -109,13 +111,13 @@ Place Bank() {
     room.Lay(Rug(84, 34, Batik(Teal), Brass), {136, 136});
     room.Put(RopeBarrier(1), {76, 134});
     room.Put(RopeBarrier(1), {196, 134});
-    room.Put(With(Sofa(3, Teal), {{Folder(Brass), {46, 21}}}), {42, 176});
+    room.Put(With(Sofa(3, Teal), {{NewspaperReader(Cream), {14, 28}}, {Folder(Brass), {46, 21}}}), {42, 176});
     room.Put(Topped(Form(40, Teak), 6, {Papers(), Flowers(Enamel)}), {42, 203});
     room.Put(QueueMachine(), {214, 204});
     room.Put(Row({Dispenser(), LeafyPlant(Brass)}, 1), {248, 206});
     room.Person("npc:satrio", {184, 180});
     room.Light({136, 124}, 70);
-    room.Exit(136, "Pusat Kota", Doormat(Teal, "SALAM"));
+    room.Exit(136, "Pusat Kota", Doormat(Teal));
     return room.Finish();
 }
 

@@ -63,7 +63,7 @@ Canvas Alcove(std::uint32_t seed) {
 
 Place BeautyShop() {
     Room room({.Area = "Toko Glow", .File = "J3G_Glow"},
-              {.Wall = Stripes(Blush), .Dado = Panels(Enamel, 22), .Floor = Chequers(Cream, Blush), .Trim = Pink});
+              {.Wall = Stripes(Blush), .Dado = Panels(Enamel, 22), .Floor = Tiles(Blush, 20, 14), .Trim = Pink, .Polished = true});
     for (int x : {36, 88, 184, 236}) {
         room.Hang(Alcove(std::uint32_t(x)), {x, 48});
         room.Light({x, 30}, 30);
@@ -72,8 +72,8 @@ Place BeautyShop() {
     room.Hang(Vanity(), {136, 46});
     room.Light({136, 50}, 46);
     room.Put(Topped(Table(42, 10, Enamel), 9, {Tissues(), Pencils(), Flowers(Pink)}), {136, 92});
-    room.Put(Stool(Pink), {136, 102});
-    room.Lay(Rug(76, 42, Batik(Blush), Pink), {66, 144});
+    room.Put(With(Stool(Pink), {{SeatedAway(Head::Headscarf, Teal), {6, 5}}}), {130, 106});
+    room.Lay(Rug(84, 50, Stripes(Enamel), Pink), {64, 140});
     room.Put(SerumPyramid(), {60, 156});
     room.Person("npc:sasa", {104, 140});
     room.Put(With(Counter(64, Enamel, Pink, "KASIR"),

@@ -12,7 +12,9 @@ Canvas Stairs() {
     constexpr int Width = 36, Height = 66, Rise = 7;
     Canvas flight(Width, Height, Ink);
     for (int y = Height - Rise; y > 0; y -= Rise) {
-        flight.Blit(Block(Width, 3, Rise - 3, Pine, Teak), {0, y});
+        flight.Blit(Block(Width, 4, Rise - 4, Bamboo, Teak), {0, y});
+        flight.Fill({11, y, 14, 4}, Red[2]);
+        flight.Fill({11, y + 4, 14, Rise - 4}, Red[0]);
         flight.Fill({0, y, Width, Rise}, Dark(std::uint8_t((Height - Rise - y) * 3)));
     }
     for (int x : {0, Width - 4}) {
@@ -55,13 +57,14 @@ void SittingCorner(Room& room) {
 }
 
 void ActivityTable(Room& room) {
+    room.Lay(Rug(112, 60, Weave(Bamboo), Teal), {252, 152});
     for (int x : {-18, 4, 24})
         room.Put(Chair(Teak), {250 + x, 146});
-    room.Put(Topped(CoveredTable(74, 17, Batik(Teal)), 15, {BookPile(), Papers(), Pencils(), OpenBook(Sky), Thermos()}),
+    room.Put(Topped(CoveredTable(74, 17, Batik(Sky)), 15, {BookPile(), Papers(), Pencils(), OpenBook(Sky), Thermos()}),
              {252, 166});
     room.Object("Meja kegiatan", {252, 166});
     room.Light({252, 150}, 60);
-    room.Person("Raka", {192, 146});
+    room.Person("Raka", {182, 146});
 }
 
 } // namespace
@@ -70,7 +73,7 @@ Place BoardingHouse() {
     Room room({.Area = "Lantai 1 kos", .File = "LantaiSatuKos", .TilesWide = 24, .WorldCenter = Point{30, -24}},
               {.Wall = Limewash(Cream),
                .Dado = Panels(Teak, 22),
-               .Floor = Tegel(Hex(0xd8cca8), Hex(0xb4bc98), Hex(0xc4a078))});
+               .Floor = Tegel(Hex(0xd4c49c), Hex(0xc2bc94), Hex(0xc8ac84))});
     SittingCorner(room);
     ActivityTable(room);
     room.Hang(Pinboard(66, 38, "INFO & BANTUAN"), {146, 42});
@@ -90,11 +93,11 @@ Place BoardingHouse() {
     room.Lay(Sandals(Scarlet), {162, 196});
     room.Lay(Sandals(Sky), {222, 199});
     room.Put(LeafyPlant(Teal), {20, 206});
-    room.Put(Topped(Form(36, Teak), 6, {Folder(Sky), Seedling()}), {56, 204});
+    room.Put(Topped(Cupboard(40, 14, Teak), 7, {Television(), Seedling()}), {62, 206});
     room.Put(Row({Broom(), Bucket(Green), Bin(Scarlet)}, 1), {356, 206});
-    room.Put(StandingFan(), {368, 150});
+    room.Put(Bicycle(Scarlet), {352, 164});
     room.Person("Discovery", {310, 188});
-    room.Exit(192, "Halaman kos", Doormat(Ebony, "WELCOME"), "KELUAR");
+    room.Exit(192, "Halaman kos", Doormat(Scarlet), "KELUAR");
     return room.Finish();
 }
 

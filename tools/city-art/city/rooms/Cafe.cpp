@@ -49,8 +49,8 @@ Canvas CoffeeMenu() {
 }
 
 void CafeTable(Room& room, Point foot, const std::vector<Canvas>& things) {
-    room.Put(Chair(Ebony, Facing::East), foot + Point{-21, -3});
-    room.Put(Chair(Ebony, Facing::West), foot + Point{21, -3});
+    room.Put(Chair(Bamboo, Facing::East), foot + Point{-21, -3});
+    room.Put(Chair(Bamboo, Facing::West), foot + Point{21, -3});
     room.Put(Topped(RoundTable(28, Plaster), 12, things), foot);
     room.Light(foot + Point{0, -14}, 40);
 }
@@ -60,6 +60,7 @@ void CafeTable(Room& room, Point foot, const std::vector<Canvas>& things) {
 Place Cafe() {
     Room room({.Area = "Kafe Senja", .File = "J3S_KafeSenja"},
               {.Wall = Bricks(Clay, Hex(0xb08e70)), .Dado = Boards(Ebony), .Floor = Parquet(Teak), .Trim = Ebony});
+    room.Cover({6, 80, 102, 76}, Tegel(Hex(0xb4a484), Hex(0x84907c), Hex(0x7c6c5c)));
     room.Hang(CoffeeMenu(), {40, 30});
     room.Hang(WallShelf(42, Pine, Jars), {96, 26});
     room.Hang(WallShelf(42, Pine, Crockery), {96, 44});
@@ -82,9 +83,10 @@ Place Cafe() {
     room.Put(Palm(Teal), {146, 96});
     room.Put(SnakePlant(), {254, 96});
     CafeTable(room, {224, 188}, {Coffee(), Seedling()});
+    room.Put(With(Stool(Ebony), {{SeatedAway(Head::Headscarf, Sky), {6, 5}}}), {218, 203});
     CafeTable(room, {68, 204}, {IcedTea(), OpenBook(Roof)});
     room.Put(LeafyPlant(), {18, 206});
-    room.Exit(136, "Jalan Kafe", Doormat(Ebony, "NGOPI"));
+    room.Exit(136, "Jalan Kafe", Doormat(Teal, "NGOPI"));
     return room.Finish();
 }
 

@@ -39,7 +39,7 @@ void Doors(Room& room) {
 
 Place CampusLobby() {
     Room room({.Area = "Lobi Kampus", .File = "K1L_Lobi", .TilesWide = 20},
-              {.Wall = Limewash(Cream), .Dado = Panels(Sky, 22), .Floor = Tiles(Plaster, 22, 16), .Trim = Enamel});
+              {.Wall = Limewash(Cream), .Dado = Panels(Sky, 22), .Floor = Tiles(Plaster, 22, 16), .Trim = Enamel, .Polished = true});
     Doors(room);
     room.Cover({122, 9, 86, 67}, Boards(Teak));
     room.Hang(Nameboard("FAK. EKONOMI", Sky, Gold[2]), {165, 22});
@@ -60,12 +60,12 @@ Place CampusLobby() {
     for (int x : {134, 196})
         room.HangLamp(Sconce(), {x, 42});
     room.Hang(Pinboard(56, 38, "BEASISWA"), {88, 40});
-    room.Put(With(LinkedSeats(4, Sky), {{Backpack(Scarlet), {21, 13}}}), {88, 98});
+    room.Put(With(LinkedSeats(4, Sky), {{Backpack(Scarlet), {21, 13}}, {NewspaperReader(Green), {35, 21}}}), {88, 98});
     room.Put(Topped(Counter(70, Plaster, Sky, "TATA USAHA"), 9, {Monitor(), PaperStack(), Stamp(), Flowers(Pink)}),
              {158, 124});
     room.Person("npc:wulan", {206, 114});
     room.Put(Palm(Enamel), {260, 94});
-    room.Lay(Seal(), {160, 160});
+    room.Lay(Seal(), {160, 156});
     room.Put(Pile({GlassCase(44, Teak, {{Trophy(), Certificate(), Trophy()}, {Globe(), Trophy(), BookPile()}}),
                    Cupboard(44, 12, Teak)},
                   -8),

@@ -81,7 +81,7 @@ Place ChickenShop() {
     Room room({.Area = "FFC", .File = "J4F_FFC"}, {.Wall = Limewash(Cream),
                                                    .Dado = Chequers(Enamel, Scarlet, 6, 6),
                                                    .Floor = Chequers(Plaster, Cream),
-                                                   .Trim = Scarlet});
+                                                   .Trim = Scarlet, .Polished = true});
     room.Hang(Row({MenuPanel("PAKET 1", Row({FriedChicken(), Soda()})),
                    MenuPanel("PAKET 2", Row({RiceAndEgg(), FriedChicken()})),
                    MenuPanel("HEMAT", Row({Fries(), Soda(), Fries()}))},
@@ -102,8 +102,9 @@ Place ChickenShop() {
     room.Person("npc:fira", {128, 134});
     Booth(room, {228, 112}, {Condiments(), Tissues()});
     Booth(room, {228, 160}, {FriedChicken(), Soda(), Fries()});
+    room.Put(With(Stool(Scarlet), {{SeatedAway(Head::Hair, Teal), {6, 5}}}), {228, 168});
     Booth(room, {218, 205}, {Soda(), Condiments()});
-    room.Put(OnLegs(Poster("PAYLATER?", Row({FriedChicken(), Soda()}), Roof), 5, Iron), {72, 206});
+    room.Put(OnLegs(Poster("PROMO", Row({FriedChicken(), Soda()}), Roof), 5, Iron), {72, 206});
     room.Put(Row({Bin(Scarlet), SnakePlant()}, 1), {24, 206});
     room.Exit(136, "Pusat Kota", Doormat(Scarlet, "KRIUK!"));
     return room.Finish();

@@ -56,7 +56,7 @@ void StudentDesks(Room& room) {
 
 Place Classroom() {
     Room room({.Area = "Kelas Ekonomi", .File = "K1K_Kelas"},
-              {.Wall = Limewash(Cream), .Dado = Boards(Mint), .Floor = Tiles(Plaster)});
+              {.Wall = Limewash(Cream), .Dado = Boards(Mint), .Floor = Chequers(Cream, Plaster), .Polished = true});
     room.Hang(Lesson(), {136, 44});
     room.HangLamp(TubeLight(), {136, 14});
     room.HangWindow(Blinded(Window(48, 44, Enamel), Mint), {40, 38});

@@ -105,7 +105,8 @@ Canvas BabyScale() {
 
 Place Clinic() {
     Room room({.Area = "Puskesmas Cempaka", .File = "J3P_Puskesmas"},
-              {.Wall = Limewash(Cream), .Dado = Tiles(Mint, 8, 6), .Floor = Chequers(Plaster, Mint), .Trim = Green});
+              {.Wall = Limewash(Cream), .Dado = Tiles(Mint, 8, 6), .Floor = Tiles(Plaster), .Trim = Green, .Polished = true});
+    room.Cover({178, 84, 88, 40}, Tiles(Mint, 11, 8));
     room.Hang(Row({GreenCross(), Nameboard("PUSKESMAS", Green)}, 2), {104, 21});
     room.Put(Shelves(44, Enamel, {Medicines, Medicines, Binders}), {32, 92});
     room.Hang(Clock(13, Green), {32, 26});
@@ -117,16 +118,17 @@ Place Clinic() {
     room.Put(Couch(), {226, 104});
     room.Put(Drip(), {188, 98});
     room.Put(Dispenser(), {168, 94});
-    room.Put(Stool(Steel), {236, 120});
+    room.Put(Stool(Steel), {250, 118});
+    
     room.Put(Topped(Counter(66, Enamel, Green, "PENDAFTARAN"), 9, {Monitor(), Folder(Pink), Folder(Brass), Seedling()}),
              {66, 140});
     room.Person("npc:ningsih", {114, 126});
     room.Light({110, 120}, 70);
-    room.Put(With(LinkedSeats(5, Teal), {{Backpack(Pink), {49, 13}}}), {222, 162});
+    room.Put(With(LinkedSeats(5, Teal), {{Backpack(Pink), {49, 13}}, {DozingWoman(Brass), {63, 21}}}), {222, 162});
     room.Put(With(LinkedSeats(5, Teal), {{Papers(), {21, 14}}}), {222, 202});
-    room.Lay(Rug(56, 30, Gingham(Brass), Sky), {62, 186});
-    room.Put(BabyScale(), {52, 190});
-    room.Lay(Row({Thing("wwv wmv vvu"), Thing("LLK LmK KKJ"), Thing("DDC DmC CCB")}, 1), {76, 192});
+    room.Lay(Rug(56, 30, Gingham(Brass), Sky), {54, 176});
+    room.Put(BabyScale(), {92, 206});
+    room.Lay(Row({Thing("wwv wmv vvu"), Thing("LLK LmK KKJ"), Thing("DDC DmC CCB")}, 1), {54, 176});
     room.Put(Palm(Enamel), {19, 206});
     room.Exit(136, "Jalan Kafe", Doormat(Green, "SEHAT"));
     return room.Finish();

@@ -18,7 +18,17 @@ Canvas BuzzingPhone() {
 }
 
 Canvas DoorSign() {
-    return OnLegs(Framed(Notice({"KAMAR DIMAS", "< R.BERSAMA"}, Cream[3], Wood[0]), Pine, 1), 8, Teak);
+    return OnLegs(Framed(Notice({"KAMAR DIMAS", "TANGGA >"}, Cream[3], Wood[0]), Pine, 1), 6, Teak);
+}
+
+Canvas Mortarboard() {
+    return Thing(R"(
+        ....NNN....
+        .NNNOONNNN.
+        NNOOOOOONNy
+        ..NNNNNNN.y
+        ..NNNNNNN.y
+        ...NNNNN..z)");
 }
 
 Canvas Laundry() {
@@ -48,50 +58,56 @@ Canvas InstantNoodles() {
         ..mmmml..)");
 }
 
+/// A mattress on the floor, never made.
+Canvas Mattress() {
+    Canvas mattress(62, 32);
+    mattress.RoundedFill(mattress.Bounds(), 3, Powder[0]);
+    mattress.RoundedFill({0, 0, 62, 27}, 3, Powder[2]);
+    mattress.BlitInside(Swatch(62, 27, [](int x, int) { return x % 5 ? Clear : Powder[1]; }));
+    Canvas blanket(36, 28);
+    blanket.Polygon({{6, 2}, {20, 0}, {33, 4}, {36, 22}, {27, 28}, {10, 25}, {0, 15}, {9, 11}}, White);
+    blanket.BlitInside(Swatch(36, 28, Batik(Scarlet)));
+    blanket.Curve({9, 11}, {20, 8}, {27, 17}, Red[0]);
+    blanket.Curve({8, 18}, {16, 17}, {20, 24}, Red[0]);
+    return With(Inked(mattress), {{Inked(blanket), {42, 32}}, {Cushion(Enamel).Turned(), {10, 17}}, {Cushion(Brass), {14, 27}}});
+}
+
 void StudyCorner(Room& room) {
-    room.HangWindow(Curtained(Window(44, 40, Enamel), Sky), {128, 40});
-    room.Put(Topped(Desk(62, Pine), 12, {DeskLamp(), OpenBook(Scarlet), Calculator(), BookPile()}), {128, 102});
-    room.Light({108, 80}, 34);
-    room.Put(Chair(Sky, Facing::North), {104, 110});
-    room.Object("Buku anggaran", {128, 102});
-    room.Hang(Pinboard(36, 24, "TAGIHAN"), {184, 34});
-    room.Put(Row({Bin(Sky), Papers()}, 1), {176, 96});
+    room.HangWindow(Blinded(Window(44, 42, Teak), Bamboo), {40, 38});
+    room.Put(Topped(Desk(62, Pine), 12, {DeskLamp(), OpenBook(Scarlet), Calculator(), BookPile()}), {128, 100});
+    room.Light({108, 76}, 50);
+    room.Put(Chair(Scarlet, Facing::North), {106, 108});
+    room.Object("Buku anggaran", {128, 100});
+    room.Hang(Pinboard(48, 26, "TAGIHAN"), {134, 38});
+    room.Put(Bin(Sky), {168, 94});
+    for (Point crumpled : {Point{172, 102}, Point{162, 110}, Point{181, 108}})
+        room.Lay(Thing(".Wm. WlWm .ml."), crumpled);
 }
 
 } // namespace
 
 Place DimasRoom() {
-    Room room({.Area = "Kamar Dimas", .File = "KamarDimas", .WorldCenter = Point{0, -24}},
-              {.Wall = Limewash(Powder), .Dado = Boards(Sky), .Floor = Planks(Pine), .Trim = Enamel});
+    Room room({.Area = "Kamar Dimas", .File = "KamarDimas", .TilesWide = 16, .TilesHigh = 13, .WorldCenter = Point{0, -24}},
+              {.Wall = Limewash(Powder), .Dado = Limewash(Sky), .Floor = Tiles(Plaster), .DadoHeight = 18});
     StudyCorner(room);
-    room.Put(Bed(Teak, Gingham(Sky)), {30, 130});
-    room.Put(Topped(Drawers(18, 1, Teak), 8, {BuzzingPhone()}), {62, 124});
-    room.Object("Telepon Dimas", {62, 124});
-    room.Hang(Laundry(), {34, 36});
-    room.Hang(Poster("LULUS!", Thing(R"(
-        ....NNN....
-        .NNNOONNNN.
-        NNOOOOOONNy
-        ..NNNNNNN.y
-        ..NNNNNNN.y
-        ...NNNNN..z)"),
-                     Brass),
-              {76, 36});
-    room.Put(Topped(Cupboard(36, 44, Teak), 6, {Helmet(Scarlet), Carton(14, 6)}), {244, 96});
-    room.Put(Topped(Shelves(24, Pine, {Books, Books}), 5, {Seedling()}), {210, 94});
-    room.HangLamp(Pendant(4, Enamel), {214, 14});
-    room.Lay(Rug(84, 46, Weave(Bamboo), Green), {142, 146});
-    room.Put(Topped(Form(40, Teak), 6, {InstantNoodles(), Coffee(), Papers()}), {232, 156});
-    room.Put(RiceCooker(), {256, 176});
-    room.Put(StandingFan(), {18, 164});
-    room.Put(Backpack(Green), {64, 150});
-    room.Put(Row({Bucket(Pink), Carton(22, 10, "MIE")}, 1), {244, 206});
-    room.Lay(Sandals(Green), {168, 198});
-    room.Put(DoorSign(), {74, 206});
-    room.Object("Papan arah", {74, 206});
-    room.Person("Dimas", {164, 140});
-    room.Person("Discovery", {204, 186});
-    room.Exit(136, "Lantai 1 kos", Doormat(Sky), "TURUN");
+    room.Put(Mattress(), {40, 112});
+    room.Put(With(Carton(22, 9, "MIE"), {{BuzzingPhone(), {12, 7}}}), {22, 138});
+    room.Object("Telepon Dimas", {24, 138});
+    room.Light({22, 124}, 24);
+    room.Hang(Poster("LULUS!", Mortarboard(), Brass), {86, 36});
+    room.Hang(Laundry(), {186, 32});
+    room.Put(Topped(Cupboard(36, 44, Teak), 6, {Helmet(Scarlet), Carton(14, 6)}), {230, 96});
+    room.Put(Topped(Shelves(28, Pine, {Books, Books}), 5, {Seedling()}), {194, 94});
+    room.Lay(Rug(84, 40, Weave(Bamboo), Green), {134, 142});
+    room.Put(Topped(Form(44, Teak), 6, {InstantNoodles(), Coffee(), RiceCooker()}), {224, 142});
+    room.Put(StandingFan(), {14, 190});
+    room.Put(Row({Backpack(Green), Bucket(Pink), Dispenser()}, 2), {226, 191});
+    room.Lay(Sandals(Green), {156, 184});
+    room.Put(DoorSign(), {72, 191});
+    room.Object("Papan arah", {84, 184});
+    room.Person("Dimas", {156, 138});
+    room.Person("Discovery", {192, 164});
+    room.Exit(128, "Lantai 1 kos", Doormat(Sky), "TURUN");
     return room.Finish();
 }
 

@@ -51,30 +51,28 @@ Canvas OpenSuitcase() {
 } // namespace
 
 Place DoviRoom() {
-    Room room({.Area = "Kamar Dovi", .File = "J2K_KamarDovi"},
-              {.Wall = Stripes(Cream), .Dado = Boards(Green), .Floor = Planks(Pine)});
-    room.Lay(Rug(92, 48, Batik(Clay), Teal), {138, 148});
-    room.Put(Bed(Teak, Batik(Sky)), {54, 132});
-    room.Object("npc:kasur", {62, 126});
-    room.Put(Topped(Drawers(18, 2, Teak), 7, {DeskLamp()}), {21, 98});
-    room.Light({22, 68}, 36);
-    room.Hang(Landscape(), {54, 38});
-    room.Hang(Calendar(), {88, 40});
-    room.HangWindow(Curtained(Window(50, 44, Teak), Roof), {136, 38});
-    room.Put(Topped(Desk(56, Teak), 12, {Seedling(), OpenBook(Teal), Pencils(), Coffee()}), {136, 102});
-    room.Put(Chair(Pine, Facing::North), {128, 112});
-    room.Hang(Pegs(), {190, 42});
-    room.Hang(Clock(11, Teak), {190, 20});
-    room.Hang(Gecko(), {26, 22});
-    room.Put(With(Cupboard(42, 48, Teak), {{Mirror(9, 28, Pine), {11, 46}}, {Carton(18, 6), {26, 6}}}), {238, 96});
-    room.Put(StandingFan(), {196, 98});
-    room.Lay(PrayerMat(), {238, 134});
-    room.Put(OpenSuitcase(), {36, 166});
-    room.Put(Row({Carton(22, 10, "BUKU"), BookPile()}, 1), {28, 204});
-    room.Put(Topped(Form(34, Teak), 6, {Thermos(), Bananas(), IcedTea()}), {216, 202});
-    room.Put(LeafyPlant(), {252, 206});
-    room.Lay(Sandals(Sky), {104, 198});
-    room.Exit(136, "Jalan Pasar", Doormat(Green));
+    Room room({.Area = "Kamar Dovi", .File = "J2K_KamarDovi", .TilesWide = 15, .TilesHigh = 12}, {.Wall = Stripes(Cream), .Dado = Boards(Green), .Floor = Planks(Pine)});
+    room.Lay(Rug(76, 34, Batik(Roof), Teal), {122, 136});
+    room.Put(Bed(Teak, Batik(Sky)), {50, 130});
+    room.Object("npc:kasur", {56, 124});
+    room.Put(Topped(Drawers(18, 2, Teak), 7, {DeskLamp()}), {19, 96});
+    room.Light({22, 66}, 50);
+    room.Hang(Landscape(), {50, 38});
+    room.Hang(Calendar(), {78, 40});
+    room.HangWindow(Curtained(Window(50, 44, Teak), Roof), {120, 38});
+    room.Put(Topped(Desk(56, Teak), 12, {Seedling(), OpenBook(Teal), Pencils(), Coffee()}), {120, 100});
+    room.Put(Chair(Green, Facing::North), {112, 108});
+    room.Hang(Pegs(), {169, 44});
+    room.Hang(Clock(11, Teak), {169, 22});
+    room.Hang(Gecko(), {28, 22});
+    room.Put(With(Cupboard(42, 48, Teak), {{Mirror(9, 28, Pine), {11, 46}}, {Carton(18, 6), {26, 6}}}), {210, 96});
+    room.Put(StandingFan(), {170, 96});
+    room.Lay(PrayerMat(), {212, 122});
+    room.Put(Row({Carton(22, 10, "BUKU"), BookPile(), OpenSuitcase()}, 1), {40, 175});
+    room.Put(Topped(Form(34, Teak), 6, {Thermos(), Bananas(), IcedTea()}), {190, 174});
+    room.Put(LeafyPlant(), {222, 175});
+    room.Lay(Sandals(Sky), {92, 168});
+    room.Exit(120, "Jalan Pasar", Doormat(Green));
     return room.Finish();
 }
 

@@ -52,14 +52,14 @@ Canvas FruitStand() {
 Place Idmaret() {
     Room room({.Area = "Idmaret", .File = "J4I_Idmaret"}, {.Wall = Limewash(Powder),
                                                            .Dado = Tiles(Enamel, 8, 6),
-                                                           .Floor = Chequers(Plaster, Powder, 20, 16),
-                                                           .Trim = Teal});
+                                                           .Floor = Tiles(Plaster, 20, 16),
+                                                           .Trim = Teal, .Polished = true});
     room.Ground().Fill({6, 14, 260, 10}, Teal[1]);
     room.Ground().Fill({6, 24, 260, 2}, Gold[1]);
     room.Hang(Nameboard("IDMARET", Teal, Gold[2]), {58, 20});
     room.Hang(AirConditioner(), {150, 20});
     room.Hang(WallShelf(48, Enamel, Medicines), {36, 40});
-    room.Hang(Notice({"TANYA DULU", "SOAL DONASI"}, Paper, Teal[0]), {88, 42});
+    room.Hang(Notice({"TAWARKAN", "DONASI"}, Paper, Teal[0]), {88, 42});
     room.Put(Shelves(48, Enamel, {Groceries}, 3), {34, 88});
     room.Put(CoffeeCorner(), {88, 90});
     room.Put(Shelves(66, Teal, {Snacks, Cosmetics, Groceries, Snacks}, 4), {150, 94});
@@ -75,7 +75,9 @@ Place Idmaret() {
     room.Put(Pile({ShoppingBasket(Teal), ShoppingBasket(Teal)}, -8), {172, 205});
     room.Put(Row({Pile({Carton(18, 8), Carton(30, 10, "MINYAK")}, -6), Carton(20, 10, "MIE"), Extinguisher()}),
              {40, 206});
-    room.Lay(Notice({"ANTRE"}, Gold[1], WarmInk), {52, 160});
+    // The queue that hurries the cashier is marked out on the floor.
+    for (int x : {46, 70, 94})
+        room.Lay(Flat("..yyyyyyy.. .yymyyymyy. yymmyyymmyy yymmyyymmyy yyyyyyyyyyy .yymyyymyy. ..yyyyyyy.."), {x, 162});
     room.Exit(136, "Pusat Kota", Doormat(Teal, "IDMARET"));
     return room.Finish();
 }

@@ -34,10 +34,10 @@ Canvas WaterGallons() {
 
 Place Minimarket() {
     Room room({.Area = "Minimarket 24", .File = "J2M_Minimarket"},
-              {.Wall = Limewash(Cream), .Dado = Tiles(Enamel, 8, 6), .Floor = Tiles(Plaster), .Trim = Roof});
-    room.Ground().Fill({6, 14, 260, 9}, Roof[2]);
-    room.Ground().Fill({6, 24, 260, 3}, Leaf[2]);
-    room.Hang(Nameboard("MINIMARKET 24", Scarlet, Gold[2]), {136, 20});
+              {.Wall = Limewash(Cream), .Dado = Tiles(Enamel, 8, 6), .Floor = Chequers(Plaster, Cream), .Trim = Teak, .Polished = true});
+    room.Ground().Fill({6, 14, 260, 9}, Rose[0]);
+    room.Ground().Fill({6, 23, 260, 2}, Gold[1]);
+    room.Hang(Nameboard("MINIMARKET 24", Pink, Gold[2]), {136, 20});
     room.Put(Cooler(2, Scarlet, "DINGIN"), {36, 94});
     room.Light({36, 80}, 44);
     room.Put(Shelves(54, Enamel, {Snacks, Snacks, Groceries}, 1), {92, 92});
@@ -46,11 +46,11 @@ Place Minimarket() {
     room.Hang(Sachets(7), {202, 46});
     room.Hang(Notice({"BUKA", "24 JAM"}, Sky[0], Gold[2]), {246, 40});
     room.Put(Topped(Cupboard(34, 14, Enamel), 7, {Thermos(), Stockpot()}), {246, 92});
-    room.Put(Topped(Counter(62, Enamel, Roof, "KASIR"), 9, {Till(), CrackerTin(Green), Bananas()}), {234, 146});
+    room.Put(Topped(Counter(62, Enamel, Pink, "KASIR"), 9, {Till(), CrackerTin(Green), Bananas()}), {234, 146});
     room.Person("npc:doni", {214, 108});
-    room.Put(With(Shelves(70, Enamel, {Snacks, Drinks}, 5), {{Notice({"PROMO"}, Gold[1], Red[1]), {36, 6}}}),
+    room.Put(With(Shelves(70, Scarlet, {Snacks, Drinks}, 5), {{Notice({"PROMO"}, Gold[1], Red[1]), {36, 6}}}),
              {62, 152});
-    room.Put(Topped(Shelves(40, Enamel, {Medicines, Snacks}, 7), 6, {Tissues(), Tissues()}), {146, 152});
+    room.Put(Topped(Shelves(40, Scarlet, {Medicines, Snacks}, 7), 6, {Tissues(), Tissues()}), {146, 152});
     room.Put(IceCreamChest(), {32, 204});
     room.Put(Pile({ShoppingBasket(Scarlet), ShoppingBasket(Scarlet)}, -8), {102, 205});
     room.Put(Row({Pile({RiceSack(), Row({RiceSack(), RiceSack()}, -2)}, -7), WaterGallons(),
@@ -58,7 +58,7 @@ Place Minimarket() {
                  1),
              {226, 206});
     room.Lay(Papers(), {184, 168});
-    room.Exit(136, "Jalan Pasar", Doormat(Roof, "24 JAM"));
+    room.Exit(136, "Jalan Pasar", Doormat(Pink, "24 JAM"));
     return room.Finish();
 }
 

@@ -117,14 +117,15 @@ Place Mosque() {
     room.Light({136, 70}, 56);
     room.Put(Minbar(), {188, 98});
     room.Put(Topped(Shelves(44, Teak, {Books}), 6, {BookPile(), Folder(Green)}), {238, 96});
-    room.Put(BookRest(), {58, 122});
+    room.Put(BookRest(), {62, 118});
+    room.Put(SeatedAway(Head::Cap, Enamel), {52, 136});
     room.Put(StandingFan(), {18, 100});
     room.Person("npc:mahfud", {176, 140});
 
-    DrawTextCentered(room.Ground(), {0, CarpetEnd + 3, 272, 5}, "BATAS SUCI", Teal[1]);
+    room.Put(OnLegs(Notice({"BATAS", "SUCI"}, Paper, Leaf[1]), 5, Teak), {204, 206});
     room.Put(Bedug(), {28, 206});
     room.Put(Topped(Shelves(40, Pine, {Footwear}), 6, {Seedling()}), {242, 206});
-    room.Put(Pile({AlmsBox(Green), Inked(Block(14, 2, 9, Teak, Teak))}, -4), {176, 206});
+    room.Put(Pile({AlmsBox(Green), Inked(Block(14, 2, 9, Teak, Teak))}, -4), {174, 206});
     room.Lay(Row({Sandals(Sky), Sandals(Green), Sandals(Scarlet)}, 2), {88, 199});
     room.Exit(136, "Pusat Kota", Doormat(Green));
     return room.Finish();

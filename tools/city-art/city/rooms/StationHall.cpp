@@ -5,8 +5,10 @@ namespace Dovi::Art::City::Indoors {
 
 namespace {
 
+constexpr Ramp Sandstone{Plaster[0], Hex(0xa89478), Hex(0xc8b48e), Cream[2]};
+constexpr Ramp Slate{Teal[1], Hex(0x8c8c74), Hex(0xa4ac8e), Mint[2]};
 constexpr int WallFoot = 96;
-constexpr int ArchWidth = 56, ArchHeight = 62, ArchPitch = 76, FirstArch = 232;
+constexpr int ArchWidth = 56, ArchHeight = 62, ArchPitch = 76, FirstArch = 232, GateArch = 2;
 
 void PaintCarriage(Canvas& view, Box body) {
     view.RoundedFill({body.X, body.Y - 5, body.W, 12}, 4, Steel[1]);
@@ -34,13 +36,14 @@ Canvas Platform() {
     Canvas view(2 * ArchPitch + ArchWidth, ArchHeight);
     view.Fill(view.Bounds(), Ink);
     view.Blit(TownView(view.Width(), 30), {});
-    PaintCarriage(view, {-30, 24, 124, 25});
-    PaintCarriage(view, {97, 24, 130, 25});
+    PaintCarriage(view, {-6, 24, 168, 25});
+    PaintCarriage(view, {169, 24, 130, 25});
     view.Blit(Swatch(view.Width(), 11, Tiles(Plaster, 14, 6)), {0, 51});
     view.Fill({0, 52, view.Width(), 2}, Gold[1]);
-    view.Stand(Notice({"JALUR 1"}, Sky[0], White), {view.Width() / 2, 17});
-    for (int x : {view.Width() / 2 - 10, view.Width() / 2 + 10})
-        view.VLine(x, 0, 6, Ink);
+    view.Stand(Notice({"JALUR 1"}, Sky[0], White), {view.Width() - ArchWidth / 2, 17});
+    view.Stand(Clock(19, Brass), {ArchWidth / 2, 22});
+    for (int x : {-10, 10})
+        view.VLine(view.Width() - ArchWidth / 2 + x, 0, 6, Ink);
     return view;
 }
 
@@ -66,12 +69,21 @@ Canvas Railing() {
     return railing;
 }
 
+Canvas Gate() {
+    Canvas gate = Railing();
+    gate.Erase({12, 0, ArchWidth - 24, gate.Height()});
+    for (int x : {10, ArchWidth - 16})
+        gate.Blit(Block(6, 4, 11, Steel, Teal), {x, 0});
+    gate.Curve({16, 4}, {ArchWidth / 2, 14}, {ArchWidth - 17, 4}, Red[1], 2);
+    return gate;
+}
+
 void PlatformArches(Room& room) {
     const Canvas platform = Platform();
     for (int arch = 0; arch < 3; ++arch) {
         const int x = FirstArch + arch * ArchPitch;
         Canvas view = platform.Cropped({arch * ArchPitch, 0, ArchWidth, ArchHeight});
-        view.Stand(Railing(), {ArchWidth / 2, ArchHeight});
+        view.Stand(arch == GateArch ? Gate() : Railing(), {ArchWidth / 2, ArchHeight});
         room.Hang(Arched(view, Arch::Round, Plaster, 5), {x, WallFoot - 34});
         room.Hang(Thing("WWWmmml .mmmml. .mmmll. ..mll.."), {x, 29});
         room.Sunlight(x - ArchWidth / 2, ArchWidth - 4);
@@ -87,22 +99,10 @@ Canvas TicketWindow(bool open) {
     Canvas booth(30, 30);
     booth.Gradient(booth.Bounds(), open ? Brass : Ebony, open ? 0.f : 0.6f, open ? 2.2f : 0.f);
     if (open)
-        booth.Stand(Thing(R"(
-            ...KKKKKK...
-            ..KKKyyKKJ..
-            ..JJJJJJJJ..
-            ..#qqqqqp#..
-            ..pq#qq#po..
-            ...qqqqqp...
-            ...qq%%pp...
-            ....pppo....
-            .mmmmKKmmll.
-            mmmmmKKmymll
-            mmmmmKKmmlll)"),
-                    {15, 30});
+        booth.Stand(Clerk(Head::Cap, Sky), {15, 31});
     for (int x = 2; x < 30; x += 5)
-        booth.VLine(x, 0, 15, Gold[1]);
-    booth.HLine(0, 15, 30, Gold[2]);
+        booth.VLine(x, 0, 9, Gold[1]);
+    booth.HLine(0, 9, 30, Gold[2]);
     if (!open)
         booth.Stand(Notice({"TUTUP"}, Paper, Red[1]), {15, 29});
     return Arched(booth, Arch::Round, Pine, 2);
@@ -195,29 +195,41 @@ Canvas Kiosk() {
 }
 
 void LayFloor(Room& room) {
-    const Box carpet{146, 118, 268, 90};
+    const Box carpet{132, 122, 288, 84};
     room.Ground().Fill(carpet.Inset(-4), Teal[1]);
     room.Ground().Frame(carpet.Inset(-2), Cream[2]);
-    room.Cover(carpet, Tegel(Hex(0xe6d2a8), Hex(0xd8a97c), Hex(0x9fb49a)));
+    room.Cover(carpet, Tegel(Hex(0xe2cea4), Hex(0xd8b488), Hex(0xb4bc9c)));
+}
+
+Canvas Trolley() {
+    Canvas cart(44, 30);
+    cart.Blit(Block(42, 5, 3, Pine, Teal), {0, 18});
+    cart.Fill({40, 0, 2, 24}, Teal[1]);
+    cart.Fill({39, 0, 5, 2}, Teal[2]);
+    for (int x : {4, 31})
+        cart.Blit(Flat(".NNNN. NOQPON NOPPON .NNNN."), {x, 26});
+    return With(Inked(cart), {{Carton(30, 10, "MANGGA"), {20, 24}}, {Carton(14, 7), {13, 12}}, {RiceSack(), {28, 12}}});
 }
 
 void WaitingPassengers(Room& room) {
-    room.Put(With(Bench(58, Teak), {{Backpack(Roof), {15, 18}}, {Papers(), {42, 19}}}), {330, 196});
-    room.Put(Suitcase(Teal), {370, 197});
-    room.Put(With(Bench(58, Teak), {{Thermos(), {48, 18}}}), {428, 196});
-    room.Put(Pile({Carton(14, 7), Carton(25, 10, "MANGGA")}, -6), {456, 146});
-    room.Put(Suitcase(Pink), {434, 148});
-    room.Put(Row({Bin(Green), Bin(Brass)}), {456, 222});
+    room.Put(With(Bench(58, Teak), {{NewspaperReader(Sky), {17, 27}}, {Backpack(Roof), {38, 19}}}), {316, 200});
+    room.Put(Suitcase(Teal), {355, 201});
+    room.Put(With(Bench(58, Teak), {{Thermos(), {20, 19}}, {DozingWoman(Pink), {40, 27}}}), {404, 200});
+    room.Put(Suitcase(Brass), {443, 201});
+    room.Put(Trolley(), {450, 166});
+    room.Put(LeafyPlant(Teal), {462, 223});
+    // The station cat has its eye on these two.
+    room.Lay(Row({Sparrow().FlippedX(), Flat("z.... ...z. .z..."), Sparrow()}, 1), {236, 108});
 }
 
 void AdviceCorner(Room& room) {
-    room.Put(CashFlowBoard(), {38, 188});
-    room.Object("Papan arus dana", {38, 188});
-    room.Put(Topped(Counter(56, Pine, Teal, "VERIFIKASI"), 9, {PaperStack(), Stamp(), Laptop()}), {98, 206});
-    room.Object("Meja verifikasi", {98, 206});
-    room.Put(BrochureStand(), {166, 210});
-    room.Object("Brosur penawaran", {166, 210});
-    room.Person("Dimas", {200, 186});
+    room.Put(CashFlowBoard(), {34, 196});
+    room.Object("Papan arus dana", {34, 196});
+    room.Put(Topped(Counter(56, Pine, Teal, "VERIFIKASI"), 9, {PaperStack(), Stamp(), Laptop()}), {96, 200});
+    room.Object("Meja verifikasi", {96, 200});
+    room.Put(BrochureStand(), {176, 223});
+    room.Object("Brosur penawaran", {176, 212});
+    room.Person("Dimas", {204, 182});
 }
 
 } // namespace
@@ -227,32 +239,32 @@ Place StationHall() {
         {.Area = "Dalam stasiun", .File = "DalamStasiun", .TilesWide = 30, .TilesHigh = 15, .WorldCenter = Point{0, 0}},
         {.Wall = Limewash(Cream),
          .Dado = Tiles(Teal, 8, 6),
-         .Floor = Chequers(Plaster, Ramp{Cream[0], Plaster[1], Hex(0xd2c2a2), Plaster[2]}),
+         .Floor = Chequers(Sandstone, Slate),
          .WallFoot = WallFoot,
-         .DadoHeight = 27});
+         .DadoHeight = 27, .Polished = true});
     LayFloor(room);
     PlatformArches(room);
     room.Put(TicketOffice(), {62, 108});
     room.Light({85, 76}, 36);
-    room.Hang(Clock(23, Brass), {151, 24});
-    room.Hang(Timetable(), {151, 58});
+    room.Hang(Timetable(), {150, 40});
     room.Put(Kiosk(), {452, 110});
     room.Hang(Bunting(108), {62, 17});
     for (int x : {270, 346})
         room.Put(Palm(Teal), {x, 108});
-    room.Put(LeafyPlant(), {19, 222});
+    room.Put(Bicycle(Teal), {32, 140});
     room.Put(SnakePlant(Clay), {272, 223});
     room.Put(SnakePlant(Clay), {208, 223});
     WaitingPassengers(room);
     AdviceCorner(room);
 
-    room.Put(Signpost(), {160, 166});
-    room.Object("Papan arah", {160, 166});
-    room.Object("Atm", {128, 128});
-    room.Object("Cat", {298, 122});
-    room.Object("Coin", {404, 212});
-    room.Object("Voucher", {72, 130});
-    room.Person("Discovery", {394, 120});
+    room.Put(Signpost(), {166, 170});
+    room.Object("Papan arah", {164, 170});
+    room.Object("Atm", {168, 108});
+    room.Put(Row({Bin(Green), Bin(Brass)}), {132, 104});
+    room.Object("Cat", {304, 114});
+    room.Object("Coin", {376, 214});
+    room.Object("Voucher", {92, 128});
+    room.Person("Discovery", {410, 118});
     room.Exit(240, "Depan stasiun", Doormat(Scarlet), "KELUAR");
     // The opening walk comes along this row from the platform gate.
     room.Spawn({226, 148});

@@ -48,7 +48,7 @@ void StudyGroup(Room& room, Point foot, const Ramp& paint, const std::vector<Can
 
 Place TutoringCenter() {
     Room room({.Area = "GG Learning Center", .File = "J2L_GGLearning"},
-              {.Wall = Stripes(Cream), .Dado = Boards(Sky), .Floor = Planks(Bamboo), .Trim = Brass});
+              {.Wall = Stripes(Cream), .Dado = Boards(Sky), .Floor = Planks(Pine), .Trim = Brass});
     room.Hang(Nameboard("GG LEARNING", Sky, Gold[2]), {136, 18});
     room.Hang(Sums(), {136, 49});
     room.HangWindow(Curtained(Window(40, 40, Enamel), Green), {34, 38});
@@ -58,13 +58,14 @@ Place TutoringCenter() {
     room.Hang(Clock(13, Scarlet), {194, 42});
     room.Put(Topped(Cupboard(48, 12, Sky), 7, {Abacus(), BookPile(), Seedling()}), {36, 94});
     room.Put(LeafyPlant(Brass), {194, 94});
-    room.Lay(Rug(100, 52, Gingham(Teal), Teal), {64, 146});
-    room.Lay(Rug(100, 52, Gingham(Roof), Roof), {208, 146});
+    room.Lay(Rug(100, 52, Stripes(Mint), Teal), {64, 146});
+    room.Lay(Rug(100, 52, Stripes(Powder), Sky), {208, 146});
     StudyGroup(room, {64, 162}, Scarlet, {OpenBook(Sky), Pencils(), Papers()});
     StudyGroup(room, {208, 162}, Sky, {Laptop(), Calculator(), BookPile()});
     room.Put(Row({Backpack(Scarlet), Backpack(Sky), Backpack(Pink)}, 1), {30, 205});
     room.Lay(Row({Sandals(Pink), Sandals(Sky)}, 2), {98, 200});
     room.Put(Topped(Form(44, Pine), 6, {PaperStack(), IcedTea(), Folder(Green)}), {236, 205});
+    room.Put(With(Stool(Scarlet), {{SeatedAway(Head::Hair, Enamel), {6, 5}}}), {52, 176});
     room.Person("npc:vina", {150, 106});
     room.Light({136, 100}, 64);
     room.Exit(136, "Jalan Pasar", Doormat(Sky, "AYO!"));

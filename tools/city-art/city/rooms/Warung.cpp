@@ -70,53 +70,105 @@ Canvas Utensils() {
         .......................v.....)");
 }
 
-/// The kitchen that needs mending: a leak has stained the wall, and a bucket catches it.
+/// Garlic, chillies or shallots on a string.
+Canvas Strung(const Ramp& bulbs) {
+    return Thing("..d.. ..d.. .43.. 4332. 33243 .4332 43322 33243 .4332 .332. ..d..", bulbs);
+}
+
+/// The kitchen that needs mending: a leak has brought the plaster down, and a bucket catches it.
 void Kitchen(Room& room) {
-    room.Cover({306, 50, 120, WallFoot - 50}, Tiles(Enamel, 7, 7));
-    room.Cover({306, WallFoot, 120, 36}, Tiles(Plaster, 10, 9));
-    room.Ground().Glow({304, 34, 44, 56}, WarmInk.WithAlpha(90), 2);
-    room.Ground().Glow({392, -14, 36, 70}, Teal[0].WithAlpha(90), 2);
+    room.Cover({306, 10, 120, 42}, Limewash(Cream));
+    room.Cover({306, 52, 120, WallFoot - 52}, Tiles(Enamel, 7, 7));
+    room.Ground().HLine(306, 51, 120, Teal[2]);
+    room.Cover({306, WallFoot, 120, 36}, Tiles(Clay, 10, 9));
+    room.Ground().Paint({392, 10, 34, 40}, [bricks = Bricks(Clay, Plaster[1])](int x, int y) {
+        const float damp = Noise(x, y, 5) * 0.5f + float(x - 392) / 50 - float(y - 10) / 60;
+        return damp > 0.42f ? bricks(x, y) : damp > 0.36f ? Cream[0] : damp > 0.15f ? Teal[1].WithAlpha(50) : Clear;
+    });
     room.Hang(Pilaster(WallFoot - 8, Teak), {302, WallFoot / 2 + 4});
-    room.Hang(WallShelf(50, Teak, Jars), {338, 32});
-    room.Hang(Utensils(), {332, 50});
-    room.Hang(WallShelf(44, Teak, Crockery, 3), {388, 48});
+    room.Hang(WallShelf(50, Teak, Jars), {338, 34});
+    room.Hang(Utensils(), {330, 52});
+    room.Hang(WallShelf(44, Teak, Crockery, 3), {384, 56});
+    room.Hang(Row({Strung(Enamel), Strung(Scarlet), Strung(Pink)}), {380, 26});
     room.Put(Stove(), {360, 102});
-    room.Light({328, 72}, 30);
-    room.Put(Bucket(Scarlet), {417, 104});
-    for (int y : {60, 76, 89})
-        room.Ground().Blit(Flat("M L L"), {417, y});
-    room.Put(With(RiceSack(), {{Bananas(), {-3, 15}}}), {412, 128});
+    room.Light({328, 72}, 40);
+    room.Put(Bucket(Sky), {417, 104});
+    for (int y : {56, 72, 86})
+        room.Ground().Blit(Flat(".L. LML KLK"), {416, y});
+    room.Put(Row({RiceSack(), Bananas()}, -2), {412, 128});
+}
+
+/// Syrups, a jar of iced tea and the cast-iron ice shaver.
+Canvas DrinksTable() {
+    const Canvas shaver = Thing("..LLLK..... .L.KK.KJ... .L.KK.KJQQw ..KKKJ....w .LLLLKKJ... .LWMWM.J... .LMWMM.J... .LLLLKKJ... .L.ts..J... .Lmmml.J... LLLLLKKJJ..");
+    const auto jar = [](const Ramp& drink) {
+        return Thing("..QQP.. .QQQPP. WMMMMML W433W2L W43332L M4W332L M33322L M33222L .LLLLK.", drink);
+    };
+    return Topped(Cupboard(46, 16, Teal), 7, {shaver, jar(Roof), jar(Green), jar(Pink)});
+}
+
+Canvas WashStand() {
+    const Canvas jar = Thing("....ih.... ..ihhhgg.. ...gggf... .iihhhhgg. iihhhhhggf ihhzhzhggf ihhhhhhgQQ hhhhhhggfP .hhhgggff. ..gggfff..");
+    return With(Stool(Teak), {{jar, {6, 5}}});
 }
 
 void Counters(Room& room) {
-    room.Put(FoodCase(), {362, 178});
-    room.Put(Topped(Counter(46, Pine, Teal, "KASIR"), 9, {Till(), Calculator(), CrackerTin(Sky)}), {295, 178});
-    room.Person("Bu Siti", {258, 156});
-    room.Hang(Sachets(6), {268, 46});
-    room.Put(Topped(Cupboard(30, 20, Teal), 6, {Television()}), {270, 102});
-    room.Put(Pile({Carton(15, 8), Carton(22, 10, "TELUR")}, -6), {412, 221});
-    room.Put(SleepingCat(Roof), {384, 192});
+    room.Put(FoodCase(), {380, 178});
+    room.Put(Topped(Counter(54, Pine, Teal, "KASIR"), 9, {Till(), OpenBook(Ebony), CrackerTin(Sky)}), {309, 178});
+    room.Person("Bu Siti", {266, 166});
+    room.Hang(Sachets(6), {270, 50});
+    room.Put(DrinksTable(), {270, 102});
+    room.Put(Row({Pile({BottleCrate(Scarlet), BottleCrate(Scarlet)}, -4), BottleCrate(Brass), Carton(22, 10, "TELUR")}, -1), {394, 223});
+    room.Put(SleepingCat(Roof), {344, 220});
+    room.Put(Row({WashStand(), Bin(Green)}, 1), {282, 223});
 }
 
 /// A long table under flowered oilcloth, with stools behind and a plank in front.
 void LongTable(Room& room, Point foot, const Surface& cloth, const std::vector<Canvas>& things) {
     for (int x : {-20, 0, 20})
-        room.Put(Stool(x ? Scarlet : Sky), foot + Point{x, -33});
+        room.Put(Stool(x ? Scarlet : Sky), foot + Point{x, -35});
     room.Put(Topped(CoveredTable(68, 16, cloth), 14, things), foot + Point{0, -9});
     room.Put(Form(60, Teak), foot);
 }
 
-void Tables(Room& room) {
-    room.HangWindow(Curtained(Window(60, 46, Teal), Pink), {54, 46});
-    room.Put(Topped(CoveredTable(38, 15, Gingham(Scarlet)), 13, {Flowers(Brass), Condiments(), Tissues()}), {54, 112});
-    room.Put(Chair(Teak, Facing::East), {27, 110});
-    room.Put(Chair(Teak, Facing::West), {81, 110});
-    room.Object("Meja jendela", {54, 112});
+/// A turtle dove, for luck.
+Canvas Birdcage() {
+    Canvas cage(15, 26);
+    cage.VLine(7, 0, 7, Ink);
+    cage.RoundedFill({0, 6, 15, 20}, 5, Dark(130));
+    cage.Blit(Flat("..QQ.... .yQ#.... ..QQPP.. ..QmPOPO ...mQP.O ....s... dddddddd"), {3, 13});
+    for (int x : {0, 4, 10, 14})
+        cage.Curve({7, 6}, {x, 6}, {x, 23}, Gold[1]);
+    Bevel(cage, {0, 22, 15, 4}, Scarlet);
+    return cage;
+}
 
-    LongTable(room, {62, 196}, Gingham(Green), {Soup(), IcedTea(), CrackerTin(Scarlet), Condiments(), Bananas()});
-    LongTable(room, {160, 172}, Gingham(Sky), {Folder(Brass), Tissues(), Fritters(), Teapot(), Coffee()});
-    room.Object("Map pengaduan", {130, 158});
-    room.Person("Naya", {112, 140});
+/// A bamboo platform where people eat sitting on a mat.
+Canvas Lesehan() {
+    Canvas platform = Block(84, 42, 7, Bamboo, Bamboo);
+    platform.Tile(Flat("3 4 2", Pine).Turned(), {0, 44, 84, 4});
+    platform.Blit(Rug(78, 36, Weave(Cream), Scarlet), {3, 3});
+    const Canvas table = Topped(Inked(Block(46, 12, 5, Teak, Teak)), 11, {Teapot(), Coffee(), Fritters()});
+    return With(Inked(platform), {{Cushion(Teal), {13, 26}}, {Cushion(Roof), {73, 26}}, {table, {43, 27}}, {SeatedAway(Head::Cap, Clay), {36, 41}}});
+}
+
+void Tables(Room& room) {
+    room.HangWindow(Curtained(Window(60, 46, Teal), Pink), {50, 46});
+    room.Hang(Birdcage(), {95, 34});
+    room.Put(Topped(CoveredTable(38, 15, Gingham(Scarlet)), 13, {Flowers(Brass), Condiments(), Tissues()}), {50, 114});
+    room.Put(Chair(Teak, Facing::East), {23, 112});
+    room.Put(Chair(Teak, Facing::West), {77, 112});
+    room.Object("Meja jendela", {50, 114});
+
+    room.Put(Lesehan(), {50, 223});
+    room.Lay(Sandals(Sky), {102, 216});
+    LongTable(room, {166, 160}, Gingham(Sky), {Folder(Brass), Tissues(), CrackerTin(Scarlet), Soup(), IcedTea()});
+    room.Put(SeatedAway(Head::Headscarf, Brass), {184, 161});
+    room.Object("Map pengaduan", {136, 146});
+    room.Person("Naya", {104, 136});
+    room.Put(Topped(CoveredTable(40, 14, Gingham(Green)), 12, {RiceAndEgg(), Condiments(), Bananas()}), {154, 222});
+    room.Put(Stool(Scarlet), {126, 219});
+    room.Put(Stool(Sky), {182, 219});
 }
 
 } // namespace
@@ -129,7 +181,7 @@ Place Warung() {
                .WorldCenter = Point{60, -24}},
               {.Wall = Weave(Bamboo),
                .Dado = Boards(Teal),
-               .Floor = Tiles(Ramp{Clay[1], Hex(0xa87450), Hex(0xc89868), Hex(0xdcb484)}),
+               .Floor = Tegel(Hex(0xbfae88), Hex(0xb09c78), Hex(0x94a088)),
                .WallFoot = WallFoot,
                .DadoHeight = 26});
     Kitchen(room);
@@ -141,15 +193,12 @@ Place Warung() {
     room.HangLamp(Pendant(6, Green), {208, 14});
     room.Light({160, 146}, 70);
     room.Light({340, 160}, 70);
-    room.Hang(WallFan(), {268, 20});
-    room.Hang(Gecko(), {100, 17});
-    room.Hang(Calendar(), {96, 42});
-    room.Put(Dispenser(), {244, 100});
-    room.Put(LeafyPlant(), {18, 222});
-    room.Put(Palm(), {262, 223});
-    room.Put(Broom(), {12, 140});
-    room.Lay(Sandals(Sky), {176, 212});
-    room.Person("Discovery", {326, 208});
+    room.Hang(WallFan(), {270, 23});
+    room.Hang(Gecko(), {174, 17});
+    room.Hang(Calendar(), {302, 44});
+    room.Put(Topped(Table(24, 8, Teak), 8, {Television()}), {21, 162});
+    room.Put(LeafyPlant(), {252, 223});
+    room.Person("Discovery", {330, 130});
     room.Exit(216, "Depan warung", Doormat(Ebony, "MONGGO"), "KELUAR");
     return room.Finish();
 }

@@ -78,6 +78,10 @@ Canvas WetFloorSign() {
     return Inked(sign);
 }
 
+Canvas Mop() {
+    return Pile({Inked(Canvas(1, 19, Sky[2])), Thing("..KKK.. .mWmml. mWlmlml mlmlmkl m.mk.kl")}, -2);
+}
+
 Canvas Puddle(int width) {
     Canvas water(width, width / 3);
     water.Ellipse({0, 0, width * 2 / 3, width / 4}, Sky[2]);
@@ -91,11 +95,11 @@ Canvas Puddle(int width) {
 } // namespace
 
 Place Washroom() {
-    Room room({.Area = "Toilet Kampus", .File = "K1T_Toilet"}, {.Wall = Tiles(Enamel, 10, 8),
+    Room room({.Area = "Toilet Kampus", .File = "K1T_Toilet", .TilesHigh = 12}, {.Wall = Tiles(Enamel, 10, 8),
                                                                 .Dado = Tiles(Teal, 10, 6),
-                                                                .Floor = Chequers(Powder, Mint, 12, 10),
+                                                                .Floor = Tiles(Powder, 12, 10),
                                                                 .Trim = Teal,
-                                                                .DadoHeight = 28});
+                                                                .DadoHeight = 28, .Polished = true});
     room.Put(Row({ShutCubicle("ISI"), OpenCubicle(), ShutCubicle("RUSAK")}, -2), {66, 90});
     room.HangWindow(Window(70, 18, Enamel), {66, 20});
     room.Hang(Mirror(76, 24, Pine), {190, 42});
@@ -107,16 +111,16 @@ Place Washroom() {
     room.Put(SnakePlant(Teal), {250, 96});
     room.Lay(Rug(70, 16, Weave(Teal), Teal), {190, 110});
     room.Lay(Sandals(Scarlet), {28, 100});
-    room.Lay(Puddle(54), {96, 140});
-    room.Lay(Puddle(30), {58, 162});
-    room.Lay(Flat("OOOOOOO OQNQNQO ONQNQNO OQNQNQO OOOOOOO"), {134, 132});
-    room.Put(WetFloorSign(), {52, 146});
-    room.Person("npc:karjo", {166, 150});
-    room.Put(Row({Bucket(Brass), Broom()}, -2), {192, 152});
+    room.Lay(Puddle(54), {100, 122});
+    room.Lay(Puddle(30), {70, 142});
+    room.Lay(Flat("OOOOOOO OQNQNQO ONQNQNO OQNQNQO OOOOOOO"), {138, 112});
+    room.Put(WetFloorSign(), {56, 130});
+    room.Person("npc:karjo", {166, 136});
+    room.Put(Row({Bucket(Brass), Mop()}, -2), {192, 140});
     // Pak Karjo's corner, with the book in which he writes up each day's money.
-    room.Put(Topped(Form(40, Teak), 6, {OpenBook(Green), Coffee(), Thermos()}), {200, 203});
-    room.Put(Topped(Shelves(34, Steel, {Drinks, Medicines}), 5, {Tissues(), Tissues()}), {247, 206});
-    room.Put(Row({Palm(Teal), Carton(28, 10, "SABUN"), Bucket(Scarlet)}), {44, 206});
+    room.Put(Topped(Form(40, Teak), 6, {OpenBook(Green), Coffee(), Thermos()}), {200, 173});
+    room.Put(Topped(Shelves(34, Steel, {Drinks, Medicines}), 5, {Tissues(), Tissues()}), {247, 175});
+    room.Put(Row({Palm(Teal), Carton(28, 10, "SABUN"), Bucket(Scarlet)}), {44, 175});
     room.Exit(136, "Lobi Kampus", Doormat(Teal));
     return room.Finish();
 }

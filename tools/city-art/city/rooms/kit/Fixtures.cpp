@@ -221,7 +221,7 @@ Canvas Clock(int size, const Ramp& rim) {
     for (Point hour : {Point{0, -reach}, Point{reach, 0}, Point{0, reach}, Point{-reach, 0}})
         canvas.Dot(middle + hour.X, middle + hour.Y, Stone[1]);
     canvas.Line({middle, middle}, {middle, middle - reach + 1}, Ink);
-    canvas.Line({middle, middle}, {middle + reach / 2 + 1, middle + reach / 3}, Ink);
+    canvas.Line({middle, middle}, {middle + reach / 2, middle - reach / 2}, Ink);
     canvas.Dot(middle, middle, Red[1]);
     return Inked(canvas);
 }

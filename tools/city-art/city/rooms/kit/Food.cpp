@@ -75,7 +75,7 @@ Canvas Cake() {
 }
 
 Canvas Coffee() {
-    return Thing(".mmmm.. .mabmm. .Wmml.m .Wmllm. mmlllkl");
+    return Thing("WaaaW.. WWWmlml WWmml.l WHHGGl. .mml...");
 }
 
 Canvas Condiments() {

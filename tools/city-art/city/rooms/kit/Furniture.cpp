@@ -209,18 +209,19 @@ Canvas Form(int width, const Ramp& wood) {
 
 Canvas Bench(int width, const Ramp& wood, Facing facing) {
     const bool south = facing == Facing::South;
-    Canvas canvas(width, south ? 24 : 19);
-    const int seat = south ? 11 : 0, back = south ? 0 : 3;
+    Canvas canvas(width, south ? 26 : 20);
+    const int seat = south ? 11 : 0, back = south ? 0 : 5;
     Legs(canvas, canvas.Height() - 6, wood);
-    canvas.Blit(Block(width, 6, 2, wood, wood), {0, seat});
-    canvas.HLine(1, seat + 2, width - 2, Tone(wood, 1.3f));
-    canvas.Fill({1, back, width - 2, 11}, wood[0]);
-    for (int slat = 0; slat < 3; ++slat) {
-        canvas.Fill({0, back + slat * 4, width, 3}, Tone(wood, 1.9f - float(slat) * 0.3f));
-        canvas.HLine(0, back + slat * 4, width, wood[slat ? 2 : 3]);
+    canvas.Blit(Block(width, 7, 2, Ramp{wood[0], wood[1], Tone(wood, 2.7f), Mix(wood[3], Paper, 0.4f)}, wood), {0, seat});
+    canvas.HLine(1, seat + 3, width - 2, wood[2]);
+    for (int x = 4; x < width - 4; x += 4) {
+        canvas.Fill({x, back, 2, 11}, wood[1]);
+        canvas.VLine(x, back + 4, 6, wood[2]);
     }
+    Bevel(canvas, {0, back, width, 4}, wood);
+    Bevel(canvas, {0, back + 9, width, 3}, wood, 1);
     for (int x : {0, width - 3})
-        Bevel(canvas, {x, south ? 6 : 0, 3, south ? 12 : 15}, wood, 1);
+        Bevel(canvas, {x, south ? 2 : 0, 3, 17}, wood, 1);
     return Inked(canvas);
 }
 
@@ -333,7 +334,7 @@ Canvas Rug(int width, int height, const Surface& field, const Ramp& border) {
 }
 
 Canvas Doormat(const Ramp& paint, std::string_view word) {
-    Canvas canvas(38, 13);
+    Canvas canvas(std::max(TextWidth(word) + 6, 32), 11);
     canvas.RoundedFill(canvas.Bounds(), 2, paint[0]);
     canvas.Paint(canvas.Bounds().Inset(1), [&](int, int y) { return Tone(paint, y % 2 ? 1.f : 1.3f); });
     if (!word.empty())
@@ -343,6 +344,7 @@ Canvas Doormat(const Ramp& paint, std::string_view word) {
 
 Canvas Carton(int width, int height, std::string_view label) {
     constexpr int Depth = 6;
+    width = std::max(width, TextWidth(label) + 5);
     Canvas canvas = Block(width, Depth, height, Bamboo, Bamboo);
     canvas.Fill({width / 2 - 1, 0, 3, Depth + 2}, Cream[3].WithAlpha(150));
     if (!label.empty())

@@ -1,6 +1,7 @@
 #pragma once
 
 // Everything a room is furnished from.
+#include "city/rooms/kit/Bystanders.h"
 #include "city/rooms/kit/Fixtures.h"
 #include "city/rooms/kit/Food.h"
 #include "city/rooms/kit/Furniture.h"

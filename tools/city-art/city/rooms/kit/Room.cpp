@@ -2,6 +2,7 @@
 
 #include "city/rooms/kit/Assembly.h"
 #include "common/Dither.h"
+#include "common/Random.h"
 
 #include <algorithm>
 
@@ -24,6 +25,11 @@ Layout Sized(Layout layout) {
     return layout;
 }
 
+/// How far east the sunlight has moved this many rows into the room.
+int Slant(int rows) {
+    return rows >> 1;
+}
+
 Point CornerOf(const Canvas& picture, Point center) {
     return center - Point{picture.Width() / 2, picture.Height() / 2};
 }
@@ -43,7 +49,7 @@ Pixel Warmed(Pixel pixel, float amount) {
 
 } // namespace
 
-Room::Room(Layout layout, const Shell& shell) : _place(Sized(std::move(layout))), _trim(shell.Trim) {
+Room::Room(Layout layout, const Shell& shell) : _place(Sized(std::move(layout))), _trim(shell.Trim), _polished(shell.Polished) {
     _floor = {WallThickness, shell.WallFoot, _place.Width() - 2 * WallThickness,
               _place.Height() - FrontWall - shell.WallFoot};
     _place.Floor(_floor);
@@ -112,7 +118,7 @@ void Room::Exit(int x, std::string to, const Canvas& mat, std::string label) {
                 .Arrival = inside,
                 .Height = 2});
     _place.Spawn(inside);
-    Lay(mat, {x, _floor.Bottom() - 5});
+    Lay(mat, {x, _floor.Bottom() - 7});
     Light({x, _floor.Bottom()}, 44);
 }
 
@@ -126,9 +132,12 @@ void Room::BackDoor(int x, std::string to, std::string label) {
 }
 
 Place Room::Finish() {
+    if (_polished)
+        PaintReflections();
     ShadeCorners();
     PaintSunlight();
     PaintStanding();
+    PaintSunbeams();
     PaintLight();
     PaintWallTops();
     PaintDoorway();
@@ -146,9 +155,33 @@ void Room::ShadeCorners() {
 void Room::PaintSunlight() {
     for (Box patch : _sunlight)
         Ground().Filter(_floor, [&](int x, int y, Pixel pixel) {
-            const Point slanted{x - (y - _floor.Y) / 2, y};
+            const Point slanted{x - Slant(y - _floor.Y), y};
             const bool glazingBar = std::abs(slanted.X - patch.Center().X) < 2 || (y - patch.Y) / 2 == patch.H / 3;
             return patch.Contains(slanted) && !glazingBar ? Mix(Warmed(pixel, 0.14f), Lamplight, 0.24f) : pixel;
+        });
+}
+
+void Room::PaintReflections() {
+    Canvas mirrored(_place.Width(), _floor.Bottom());
+    const auto mirror = [&](const Canvas& picture, Point foot) {
+        Canvas image = picture.FlippedY().Cropped({0, 0, picture.Width(), 14});
+        image.Filter(image.Bounds(), [](int, int y, Pixel pixel) { return pixel.A < 255 || (y > 7 && y % 2 == 0) ? Clear : pixel; });
+        mirrored.Blit(image, {foot.X - picture.Width() / 2, foot.Y});
+    };
+    mirror(Ground().Cropped({0, 0, _place.Width(), _floor.Y}), {_place.Width() / 2, _floor.Y});
+    for (const auto& [picture, foot] : _standing)
+        mirror(picture, foot);
+    Ground().Blit(mirrored, {}, 0.15f);
+}
+
+void Room::PaintSunbeams() {
+    for (Box patch : _sunlight)
+        Ground().Filter({0, _floor.Y - 26, _place.Width(), 26 + patch.Y - _floor.Y}, [&](int x, int y, Pixel pixel) {
+            const int across = x - Slant(y - _floor.Y) - patch.X;
+            if (across < 0 || across >= patch.W || across % 19 > 11)
+                return pixel;
+            const bool mote = Hash(x, y) % 150 == 0;
+            return Mix(pixel, Lamplight, mote ? 0.7f : 0.13f);
         });
 }
 
@@ -168,13 +201,13 @@ void Room::PaintLight() {
     const Point middle{_place.Width() / 2, _place.Height() * 5 / 9};
     Ground().Filter(Ground().Bounds(), [&](int x, int y, Pixel pixel) {
         const float across = float(x - middle.X) / float(middle.X), down = float(y - middle.Y) / float(middle.Y);
-        float level = std::min(0.7f - 1.7f * (across * across + down * down), 0.f);
+        const float edge = std::sqrt(across * across * across * across + down * down * down * down);
+        float level = std::min(0.6f - 2.7f * edge, 0.f);
         for (const Pool& pool : _pools) {
             const Point away = Point{x, y} - pool.Center;
-            level +=
-                2.4f * std::max(1 - std::sqrt(float(away.X * away.X + 2 * away.Y * away.Y)) / float(pool.Radius), 0.f);
+            level += 3 * std::max(1 - std::sqrt(float(away.X * away.X + 2 * away.Y * away.Y)) / float(pool.Radius), 0.f);
         }
-        const int band = std::clamp(int(std::floor(level + (Dithered(x, y, 0.5f) ? 0.56f : 0.44f))), -2, 2);
+        const int band = std::clamp(int(std::floor(level + (Dithered(x, y, 0.5f) ? 0.56f : 0.44f))), -3, 2);
         return band < 0 ? Mix(pixel, Dusk, -0.075f * float(band)) : Warmed(pixel, 0.05f * float(band));
     });
 }

@@ -12,6 +12,8 @@ struct Shell {
     /// The row where the back wall meets the floor.
     int WallFoot = 80;
     int DadoHeight = 22;
+    /// A polished floor mirrors the foot of whatever stands on it.
+    bool Polished = false;
 };
 
 /// An interior being furnished. It gives everything its shadow and lights the whole when it is finished.
@@ -60,7 +62,9 @@ private:
     void BuildShell(const Shell& shell);
     void ShadeCorners();
     void PaintSunlight();
+    void PaintReflections();
     void PaintStanding();
+    void PaintSunbeams();
     void PaintLight();
     void PaintWallTops();
     void PaintDoorway();
@@ -68,6 +72,7 @@ private:
     Place _place;
     Box _floor, _doorway;
     Ramp _trim;
+    bool _polished;
     std::vector<Standing> _standing;
     std::vector<Pool> _pools;
     std::vector<Box> _sunlight;

@@ -34,5 +34,9 @@ Canvas AlmsBox(const Ramp& paint);
 Canvas Gecko();
 Canvas Helmet(const Ramp& paint);
 Canvas ShoppingBasket(const Ramp& plastic);
+Canvas Sparrow();
+Canvas BottleCrate(const Ramp& plastic);
+Canvas Cushion(const Ramp& cloth);
+Canvas Bicycle(const Ramp& frame);
 
 } // namespace Dovi::Art::City::Indoors
