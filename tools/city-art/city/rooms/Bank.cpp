@@ -22,6 +22,10 @@ Canvas Vault() {
     return Inked(door);
 }
 
+Canvas Star() {
+    return Thing("......z...... .....zzy..... ..zzzzyyyyx.. ..zyyyyyyyx.. ..zyyGGGyyx.. .zzyGGHGGyyx. zzyyGHIHGyyxx .zyyGGHGGyxx. ..yyyGGGyyx.. ..yyyyyyyyx.. ..xxxyyxxxx.. .....yxx..... ......x......");
+}
+
 Canvas TellerDesk() {
     const auto place = [](std::string_view number, bool staffed) {
         Canvas pane(38, 24);
@@ -76,18 +80,10 @@ Canvas RopeBarrier(int spans) {
 
 Place Bank() {
     Room room({.Area = "Bank Syariah", .File = "J4B_BankSyariah"},
-              {.Wall = Limewash(Cream), .Dado = Panels(Teal, 22), .Floor = Chequers(Plaster, Cream, 26, 16), .Trim = Brass, .Polished = true});
+              {.Wall = Limewash(Cream), .Dado = Panels(Teal, 22), .Floor = Chequers(Plaster, Ramp{Teal[1], Mint[0], Hex(0xbcc8b0), Mint[3]}, 26, 16), .Trim = Brass, .Polished = true});
     room.Cover({70, 9, 132, 47}, Batik(Ramp{Teal[0], Teal[0], Tone(Teal, 0.5f), Teal[1]}));
     room.Hang(Nameboard("BANK SYARIAH", Teal, Gold[2]), {136, 24});
-    room.Hang(Thing(R"(
-        ....z....
-        .zzzyyyx.
-        .zy...yx.
-        zy..z..yx
-        .yy...xx.
-        .yyyyxxx.
-        ....x....)"),
-              {136, 44});
+    room.Hang(Star(), {136, 43});
     for (int x : {70, 202})
         room.Hang(Pilaster(70, Plaster), {x, 44});
     for (int x : {86, 186})

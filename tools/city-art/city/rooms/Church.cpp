@@ -52,6 +52,14 @@ Canvas Pulpit() {
     return Topped(Inked(body), 6, {OpenBook(Ebony)});
 }
 
+/// Someone at prayer, seen over the back of a pew.
+Canvas Bowed() {
+    const Canvas figure = SeatedAway(Head::Hair, Pink);
+    Canvas seen(figure.Width(), 35);
+    seen.Blit(figure.Cropped({0, 0, figure.Width(), 18}), {});
+    return seen;
+}
+
 Canvas Piano() {
     Canvas body = Block(40, 5, 24, Ebony, Ebony);
     body.Tile(Flat(R"(
@@ -87,7 +95,7 @@ Place Church() {
     room.Put(LeafyPlant(Brass), {192, 102});
     room.Put(Piano(), {32, 98});
     room.Put(Topped(Cupboard(30, 14, Teak), 7, {BookPile(), AlmsBox(Teak)}), {244, 96});
-    room.Put(SeatedAway(Head::Hair, Pink), {80, 143});
+    
     for (int y : {150, 188})
         for (int x : {64, 208})
             room.Put(With(Bench(78, Teak, Facing::North),
@@ -96,6 +104,7 @@ Place Church() {
     
 for (int x : {104, 168})
         room.Put(Seedling(), {x, 207});
+    room.Put(Bowed(), {84, 151});
     room.Person("npc:markus", {218, 118});
     room.Exit(136, "Jalan Pasar", Doormat(Ebony));
     return room.Finish();

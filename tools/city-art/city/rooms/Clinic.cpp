@@ -118,17 +118,18 @@ Place Clinic() {
     room.Put(Couch(), {226, 104});
     room.Put(Drip(), {188, 98});
     room.Put(Dispenser(), {168, 94});
+    room.Put(Topped(Cupboard(56, 13, Pine), 7, {PaperStack(), Folder(Green), Tissues(), Flowers(Brass)}), {94, 92});
     room.Put(Stool(Steel), {250, 118});
     
     room.Put(Topped(Counter(66, Enamel, Green, "PENDAFTARAN"), 9, {Monitor(), Folder(Pink), Folder(Brass), Seedling()}),
              {66, 140});
     room.Person("npc:ningsih", {114, 126});
     room.Light({110, 120}, 70);
-    room.Put(With(LinkedSeats(5, Teal), {{Backpack(Pink), {49, 13}}, {DozingWoman(Brass), {63, 21}}}), {222, 162});
+    room.Put(With(LinkedSeats(5, Teal), {{Backpack(Pink), {49, 13}}, {DozingWoman(Sky), {62, 21}}}), {222, 162});
     room.Put(With(LinkedSeats(5, Teal), {{Papers(), {21, 14}}}), {222, 202});
-    room.Lay(Rug(56, 30, Gingham(Brass), Sky), {54, 176});
-    room.Put(BabyScale(), {92, 206});
-    room.Lay(Row({Thing("wwv wmv vvu"), Thing("LLK LmK KKJ"), Thing("DDC DmC CCB")}, 1), {54, 176});
+    room.Lay(Rug(56, 30, Gingham(Pink), Sky), {62, 180});
+    room.Put(BabyScale(), {100, 206});
+    room.Lay(Row({Thing("wwv wmv vvu"), Thing("LLK LmK KKJ"), Thing("DDC DmC CCB")}, 1), {62, 180});
     room.Put(Palm(Enamel), {19, 206});
     room.Exit(136, "Jalan Kafe", Doormat(Green, "SEHAT"));
     return room.Finish();

@@ -7,14 +7,8 @@ namespace {
 
 /// The phone's screen is never dark: another loan is on offer.
 Canvas BuzzingPhone() {
-    return Flat(R"(
-        y..NNNNNN..y
-        .y.NwwwwN.y.
-        ...NWWWWN...
-        yy.NMyyMN.yy
-        ...NMMMMN...
-        .y.NCCCCN.y.
-        y..NNOONN..y)");
+    return Flat("....#########.... ....#NNNONNN#.... y...#wwwwwww#...y .y..#wWWWWWw#..y. ....#wwwwwww#.... ....#MMzzyMM#.... yy..#MzzyyxM#..yy ....#MMyxxMM#.... "
+                "....#MMMMMMM#.... .y..#MCCCCCM#..y. y...#MMMMMMM#...y ....#NNNQNNN#.... ....#########....");
 }
 
 Canvas DoorSign() {
@@ -88,12 +82,12 @@ void StudyCorner(Room& room) {
 
 Place DimasRoom() {
     Room room({.Area = "Kamar Dimas", .File = "KamarDimas", .TilesWide = 16, .TilesHigh = 13, .WorldCenter = Point{0, -24}},
-              {.Wall = Limewash(Powder), .Dado = Limewash(Sky), .Floor = Tiles(Plaster), .DadoHeight = 18});
+              {.Wall = Limewash(Powder), .Dado = Limewash(Sky), .Floor = Tiles(Ramp{Stone[1], Plaster[0], Hex(0xc0b4a0), Plaster[2]}), .DadoHeight = 18});
     StudyCorner(room);
     room.Put(Mattress(), {40, 112});
-    room.Put(With(Carton(22, 9, "MIE"), {{BuzzingPhone(), {12, 7}}}), {22, 138});
-    room.Object("Telepon Dimas", {24, 138});
-    room.Light({22, 124}, 24);
+    room.Put(With(Carton(22, 9, "MIE"), {{BuzzingPhone(), {12, 6}}}), {24, 150});
+    room.Object("Telepon Dimas", {26, 150});
+    room.Light({24, 130}, 34);
     room.Hang(Poster("LULUS!", Mortarboard(), Brass), {86, 36});
     room.Hang(Laundry(), {186, 32});
     room.Put(Topped(Cupboard(36, 44, Teak), 6, {Helmet(Scarlet), Carton(14, 6)}), {230, 96});

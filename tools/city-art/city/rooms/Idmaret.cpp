@@ -52,7 +52,7 @@ Canvas FruitStand() {
 Place Idmaret() {
     Room room({.Area = "Idmaret", .File = "J4I_Idmaret"}, {.Wall = Limewash(Powder),
                                                            .Dado = Tiles(Enamel, 8, 6),
-                                                           .Floor = Tiles(Plaster, 20, 16),
+                                                           .Floor = Tiles(Ramp{Sky[1], Powder[0], Hex(0xc8d0cc), Powder[3]}, 20, 16),
                                                            .Trim = Teal, .Polished = true});
     room.Ground().Fill({6, 14, 260, 10}, Teal[1]);
     room.Ground().Fill({6, 24, 260, 2}, Gold[1]);
@@ -66,12 +66,13 @@ Place Idmaret() {
     room.Put(Cooler(3, Sky, "MINUMAN SEGAR"), {226, 94});
     room.Light({226, 82}, 54);
     room.Put(Topped(Counter(74, Enamel, Teal, "KASIR"), 9, {SweetJar(), Till(), Monitor(), AlmsBox(Steel)}), {46, 146});
-    room.Person("npc:rini", {72, 108});
+    room.Person("npc:rini", {74, 114});
     room.Light({60, 120}, 56);
     room.Put(With(Shelves(84, Teal, {Groceries, Snacks}, 9),
                   {{Notice({"HEMAT!"}, Red[1], Gold[2]), {22, 6}}, {Notice({"BARU"}, Gold[1], Red[0]), {64, 6}}}),
              {198, 152});
     room.Put(FruitStand(), {236, 205});
+    room.Put(Pile({Row({BottleCrate(Sky), BottleCrate(Scarlet)}, -1), Row({BottleCrate(Brass), BottleCrate(Sky)}, -1)}, -4), {124, 148});
     room.Put(Pile({ShoppingBasket(Teal), ShoppingBasket(Teal)}, -8), {172, 205});
     room.Put(Row({Pile({Carton(18, 8), Carton(30, 10, "MINYAK")}, -6), Carton(20, 10, "MIE"), Extinguisher()}),
              {40, 206});

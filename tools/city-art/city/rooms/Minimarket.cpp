@@ -34,7 +34,7 @@ Canvas WaterGallons() {
 
 Place Minimarket() {
     Room room({.Area = "Minimarket 24", .File = "J2M_Minimarket"},
-              {.Wall = Limewash(Cream), .Dado = Tiles(Enamel, 8, 6), .Floor = Chequers(Plaster, Cream), .Trim = Teak, .Polished = true});
+              {.Wall = Limewash(Cream), .Dado = Tiles(Enamel, 8, 6), .Floor = Chequers(Plaster, Ramp{Plaster[0], Plaster[1], Hex(0xccc0b4), Plaster[3]}), .Trim = Teak, .Polished = true});
     room.Ground().Fill({6, 14, 260, 9}, Rose[0]);
     room.Ground().Fill({6, 23, 260, 2}, Gold[1]);
     room.Hang(Nameboard("MINIMARKET 24", Pink, Gold[2]), {136, 20});
@@ -47,7 +47,7 @@ Place Minimarket() {
     room.Hang(Notice({"BUKA", "24 JAM"}, Sky[0], Gold[2]), {246, 40});
     room.Put(Topped(Cupboard(34, 14, Enamel), 7, {Thermos(), Stockpot()}), {246, 92});
     room.Put(Topped(Counter(62, Enamel, Pink, "KASIR"), 9, {Till(), CrackerTin(Green), Bananas()}), {234, 146});
-    room.Person("npc:doni", {214, 108});
+    room.Person("npc:doni", {212, 112});
     room.Put(With(Shelves(70, Scarlet, {Snacks, Drinks}, 5), {{Notice({"PROMO"}, Gold[1], Red[1]), {36, 6}}}),
              {62, 152});
     room.Put(Topped(Shelves(40, Scarlet, {Medicines, Snacks}, 7), 6, {Tissues(), Tissues()}), {146, 152});

@@ -117,8 +117,8 @@ Place Mosque() {
     room.Light({136, 70}, 56);
     room.Put(Minbar(), {188, 98});
     room.Put(Topped(Shelves(44, Teak, {Books}), 6, {BookPile(), Folder(Green)}), {238, 96});
-    room.Put(BookRest(), {62, 118});
-    room.Put(SeatedAway(Head::Cap, Enamel), {52, 136});
+    room.Put(BookRest(), {52, 110});
+    room.Put(SeatedAway(Head::Cap, Enamel), {52, 138});
     room.Put(StandingFan(), {18, 100});
     room.Person("npc:mahfud", {176, 140});
 

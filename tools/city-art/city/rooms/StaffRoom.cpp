@@ -33,9 +33,9 @@ Place StaffRoom() {
     room.Put(Dispenser(), {212, 94});
     room.Put(Topped(Cupboard(34, 12, Teak), 7, {Thermos(), Coffee(), Coffee()}), {180, 94});
     room.Put(Palm(), {146, 94});
-    room.Lay(Rug(96, 56, Batik(Scarlet), Ebony), {70, 146});
+    room.Lay(Rug(96, 56, Batik(Teal), Ebony), {70, 146});
     // Bu Hana is halfway through a class's papers.
-    Workplace(room, {66, 160}, Green,
+    Workplace(room, {66, 160}, Scarlet,
               {Pile({PaperStack(), PaperStack()}, -5), Papers(), DeskLamp(), Coffee(), Pencils()});
     room.Light({70, 136}, 44);
     room.Person("npc:hana", {112, 146});

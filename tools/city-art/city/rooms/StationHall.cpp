@@ -36,6 +36,7 @@ Canvas Platform() {
     Canvas view(2 * ArchPitch + ArchWidth, ArchHeight);
     view.Fill(view.Bounds(), Ink);
     view.Blit(TownView(view.Width(), 30), {});
+    view.Fill({158, 26, 14, 26}, Iron[1]);
     PaintCarriage(view, {-6, 24, 168, 25});
     PaintCarriage(view, {169, 24, 130, 25});
     view.Blit(Swatch(view.Width(), 11, Tiles(Plaster, 14, 6)), {0, 51});
@@ -142,16 +143,7 @@ Canvas Signpost() {
     post.Tile(Flat("dcb"), {4, 3, 3, 36});
     post.Blit(Flat(".z. zyx .x."), {4, 0});
     post.Stand(Flat("..QQQQQPP.. .QQPPPPPOO. QQQQQQQQPPO PPPPPPPPOON"), {5, 42});
-    const Canvas down = Inked(Row({Notice({"KELUAR"}, Leaf[1], White).Cropped({1, 1, 27, 9}), Flat(R"(
-                                       BBBBBB
-                                       BBBBBB
-                                       BBWBBB
-                                       BBWBBB
-                                       WWWWWB
-                                       BWWWBB
-                                       BBWBBB
-                                       BBBBBB
-                                       BBBBBB)")}));
+    const Canvas down = Inked(Row({Notice({"KELUAR"}, Leaf[1], White).Cropped({1, 1, 27, 9}), Flat("BBBBBBBB BBzzzBBB BBzzzBBB BBzzzBBB zzzzzzzB BzzzzzBB BBzzzBBB BBBzBBBB BBBBBBBB")}));
     return With(Inked(post), {{Pointer("WARUNG", Roof), {9, 17}}, {down, {5, 29}}});
 }
 

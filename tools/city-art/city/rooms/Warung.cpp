@@ -5,6 +5,8 @@ namespace Dovi::Art::City::Indoors {
 
 namespace {
 
+constexpr Ramp Ochre{Clay[1], Hex(0xa4845c), Hex(0xc8ac7c), Cream[2]};
+constexpr Ramp Brick{Clay[1], Hex(0x9c7452), Hex(0xb88c64), Cream[1]};
 constexpr int WallFoot = 88;
 
 Canvas MenuBoard() {
@@ -80,7 +82,7 @@ void Kitchen(Room& room) {
     room.Cover({306, 10, 120, 42}, Limewash(Cream));
     room.Cover({306, 52, 120, WallFoot - 52}, Tiles(Enamel, 7, 7));
     room.Ground().HLine(306, 51, 120, Teal[2]);
-    room.Cover({306, WallFoot, 120, 36}, Tiles(Clay, 10, 9));
+    room.Cover({310, WallFoot, 116, 72}, Tiles(Ramp{Stone[1], Plaster[0], Hex(0xb0a898), Plaster[2]}, 8, 6));
     room.Ground().Paint({392, 10, 34, 40}, [bricks = Bricks(Clay, Plaster[1])](int x, int y) {
         const float damp = Noise(x, y, 5) * 0.5f + float(x - 392) / 50 - float(y - 10) / 60;
         return damp > 0.42f ? bricks(x, y) : damp > 0.36f ? Cream[0] : damp > 0.15f ? Teal[1].WithAlpha(50) : Clear;
@@ -147,9 +149,9 @@ Canvas Birdcage() {
 Canvas Lesehan() {
     Canvas platform = Block(84, 42, 7, Bamboo, Bamboo);
     platform.Tile(Flat("3 4 2", Pine).Turned(), {0, 44, 84, 4});
-    platform.Blit(Rug(78, 36, Weave(Cream), Scarlet), {3, 3});
+    platform.Blit(Rug(78, 36, Weave(Mint), Green), {3, 3});
     const Canvas table = Topped(Inked(Block(46, 12, 5, Teak, Teak)), 11, {Teapot(), Coffee(), Fritters()});
-    return With(Inked(platform), {{Cushion(Teal), {13, 26}}, {Cushion(Roof), {73, 26}}, {table, {43, 27}}, {SeatedAway(Head::Cap, Clay), {36, 41}}});
+    return With(Inked(platform), {{Cushion(Teal), {13, 26}}, {Cushion(Roof), {73, 26}}, {table, {43, 27}}, {SeatedAway(Head::Cap, Sky), {36, 41}}});
 }
 
 void Tables(Room& room) {
@@ -163,7 +165,7 @@ void Tables(Room& room) {
     room.Put(Lesehan(), {50, 223});
     room.Lay(Sandals(Sky), {102, 216});
     LongTable(room, {166, 160}, Gingham(Sky), {Folder(Brass), Tissues(), CrackerTin(Scarlet), Soup(), IcedTea()});
-    room.Put(SeatedAway(Head::Headscarf, Brass), {184, 161});
+    room.Put(SeatedAway(Head::Headscarf, Teal), {184, 161});
     room.Object("Map pengaduan", {136, 146});
     room.Person("Naya", {104, 136});
     room.Put(Topped(CoveredTable(40, 14, Gingham(Green)), 12, {RiceAndEgg(), Condiments(), Bananas()}), {154, 222});
@@ -181,7 +183,7 @@ Place Warung() {
                .WorldCenter = Point{60, -24}},
               {.Wall = Weave(Bamboo),
                .Dado = Boards(Teal),
-               .Floor = Tegel(Hex(0xbfae88), Hex(0xb09c78), Hex(0x94a088)),
+               .Floor = Chequers(Ochre, Brick),
                .WallFoot = WallFoot,
                .DadoHeight = 26});
     Kitchen(room);
@@ -193,13 +195,15 @@ Place Warung() {
     room.HangLamp(Pendant(6, Green), {208, 14});
     room.Light({160, 146}, 70);
     room.Light({340, 160}, 70);
+    room.Light({52, 104}, 56);
+    room.Light({56, 194}, 50);
     room.Hang(WallFan(), {270, 23});
     room.Hang(Gecko(), {174, 17});
     room.Hang(Calendar(), {302, 44});
     room.Put(Topped(Table(24, 8, Teak), 8, {Television()}), {21, 162});
     room.Put(LeafyPlant(), {252, 223});
     room.Person("Discovery", {330, 130});
-    room.Exit(216, "Depan warung", Doormat(Ebony, "MONGGO"), "KELUAR");
+    room.Exit(216, "Depan warung", Doormat(Teal, "MONGGO"), "KELUAR");
     return room.Finish();
 }
 

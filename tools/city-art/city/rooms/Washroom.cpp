@@ -101,7 +101,7 @@ Place Washroom() {
                                                                 .Trim = Teal,
                                                                 .DadoHeight = 28, .Polished = true});
     room.Put(Row({ShutCubicle("ISI"), OpenCubicle(), ShutCubicle("RUSAK")}, -2), {66, 90});
-    room.HangWindow(Window(70, 18, Enamel), {66, 20});
+    room.Hang(Window(70, 18, Enamel), {66, 20});
     room.Hang(Mirror(76, 24, Pine), {190, 42});
     room.HangLamp(TubeLight(), {190, 20});
     room.Put(Basins(), {190, 98});
@@ -111,6 +111,7 @@ Place Washroom() {
     room.Put(SnakePlant(Teal), {250, 96});
     room.Lay(Rug(70, 16, Weave(Teal), Teal), {190, 110});
     room.Lay(Sandals(Scarlet), {28, 100});
+    room.Light({120, 124}, 80);
     room.Lay(Puddle(54), {100, 122});
     room.Lay(Puddle(30), {70, 142});
     room.Lay(Flat("OOOOOOO OQNQNQO ONQNQNO OQNQNQO OOOOOOO"), {138, 112});

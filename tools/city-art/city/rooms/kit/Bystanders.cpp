@@ -4,7 +4,7 @@ namespace Dovi::Art::City::Indoors {
 
 namespace {
 
-Canvas BackOfHead(Head head, const Ramp& clothes) {
+Canvas BackOfHead(Head head) {
     switch (head) {
     case Head::Hair:
         return Flat("....aaaa%a.... ..aabbbaaa%%.. .aabbaabaaa%%. .abbaaaaaaa%%. aabaaaaaaa%a%% aaaaaa%aaa%%%% aaa%aaaaa%%%%% "
@@ -14,8 +14,8 @@ Canvas BackOfHead(Head head, const Ramp& clothes) {
                     "qPQPPPPPPOOOOp qpPPPOPPOOOOpo .pOPOOOOOOOOo. ..pOOOOOOOOo.. ....pppooo.... ....qpppoo....");
     case Head::Headscarf: break;
     }
-    return Flat("....444433.... ..4444433333.. .444433333332. .443333333332. 44333344333322 43333433233322 43333333233322 33333322333222 "
-                "33333333333222 .333333333222. .323333332222. 43322222222322 43333333333322 33343333233222 .333433323222. ...33333222... .....3322.....", clothes);
+    return Flat("....444433.... ..4444433333.. .444433333332. .443333333332. 44333333333322 43333333333322 43333333333322 33333333333222  "
+                "33333333333222 .333333333222. .323333332222. 43322222222322 43333333333322 33343333233222 .333433323222. ...33333222... .....3322.....", Blush);
 }
 
 /// With the eyes shut or lowered.
@@ -28,6 +28,11 @@ Canvas Face(Head head, const Ramp& clothes) {
     if (head == Head::Cap)
         face.Blit(Flat("...33333322... .344433333222. 3443333zy33221 3333333yx32211 2yyyyyyyyyxxx1 .############.", clothes), {});
     return face;
+}
+
+Canvas Greyed(Canvas head) {
+    head.Replace({WarmInk, Wood[0], Wood[1]}, {Stone[1], Stone[2], Stone[3]});
+    return head;
 }
 
 Canvas Torso(const Ramp& clothes) {
@@ -48,18 +53,18 @@ Canvas Bust(const Canvas& head, const Ramp& clothes) {
 } // namespace
 
 Canvas SeatedAway(Head head, const Ramp& clothes) {
-    return Inked(Pile({Bust(BackOfHead(head, clothes), clothes), Flat("KKKKKKKKJJJJ .KKKKJKKJJJ.")}, 0));
+    return Inked(Pile({Bust(BackOfHead(head), clothes), Flat("KKKKKKKKJJJJ .KKKKJKKJJJ.")}, 0));
 }
 
 Canvas NewspaperReader(const Ramp& clothes) {
     const Canvas paper = Thing("WWWWWm......mmmmml WNNNNNNmlmmmPPPPml WWWWWWmmlmmmmmmmml WLLKWPPmlmPPPmPPml WLDCWWmmlmmmmmmmml "
                                "qCCBWPPmlmPPmhhgmp qqWWWWmmlmmmmgggpp WPPPWPPmlmPPmmmmml WWWWWWmmlmmmmPPPml ..mmmmmllllllll...");
-    return With(Inked(Pile({Bust(Face(Head::Hair, clothes), clothes), Lap()}, 0)), {{paper, {9, 22}}});
+    return With(Inked(Pile({Bust(Greyed(Face(Head::Hair, clothes)), clothes), Lap()}, 0)), {{paper, {9, 22}}});
 }
 
 Canvas DozingWoman(const Ramp& clothes) {
     const Canvas skirt = Flat("bcbdcbcdbcba cdcbcdcbcbaa bcbdcbcdbcba cdcbcdcbcbaa bbbbbbbbbaaa ..qp....qp.. .aaa....aaa.");
-    return Inked(Pile({Bust(Face(Head::Headscarf, clothes), clothes), skirt}, 0));
+    return Inked(Pile({Bust(Face(Head::Headscarf, Enamel), clothes), skirt}, 0));
 }
 
 Canvas Clerk(Head head, const Ramp& clothes) {

@@ -59,7 +59,8 @@ Canvas Window(int width, int height, const Ramp& frame) {
     for (int x = 5; x < width - 3; x += 6)
         canvas.Fill({x, 2, 4, 3}, frame[0]);
     const Box glass{5, Vents, width - 6, height - Vents - 4};
-    canvas.Blit(TownView(glass.W, glass.H), glass.Corner());
+    const Canvas view = TownView(glass.W, glass.H);
+    canvas.Blit(Hash(width, height) % 2 ? view : view.FlippedX(), glass.Corner());
     Glaze(canvas, glass);
     canvas.HLine(glass.X, glass.Y, glass.W, frame[0]);
     canvas.HLine(glass.X, glass.Y + glass.H / 3, glass.W, frame[2]);

@@ -164,14 +164,14 @@ void Room::PaintSunlight() {
 void Room::PaintReflections() {
     Canvas mirrored(_place.Width(), _floor.Bottom());
     const auto mirror = [&](const Canvas& picture, Point foot) {
-        Canvas image = picture.FlippedY().Cropped({0, 0, picture.Width(), 14});
-        image.Filter(image.Bounds(), [](int, int y, Pixel pixel) { return pixel.A < 255 || (y > 7 && y % 2 == 0) ? Clear : pixel; });
+        Canvas image = picture.FlippedY().Cropped({0, 0, picture.Width(), 9});
+        image.Filter(image.Bounds(), [](int, int y, Pixel pixel) { return pixel.A < 255 ? Clear : pixel.WithAlpha(y < 5 ? 255 : 128); });
         mirrored.Blit(image, {foot.X - picture.Width() / 2, foot.Y});
     };
     mirror(Ground().Cropped({0, 0, _place.Width(), _floor.Y}), {_place.Width() / 2, _floor.Y});
     for (const auto& [picture, foot] : _standing)
         mirror(picture, foot);
-    Ground().Blit(mirrored, {}, 0.15f);
+    Ground().Blit(mirrored, {}, 0.2f);
 }
 
 void Room::PaintSunbeams() {
