@@ -23,7 +23,20 @@ Canvas Vault() {
 }
 
 Canvas Star() {
-    return Thing("......z...... .....zzy..... ..zzzzyyyyx.. ..zyyyyyyyx.. ..zyyGGGyyx.. .zzyGGHGGyyx. zzyyGHIHGyyxx .zyyGGHGGyxx. ..yyyGGGyyx.. ..yyyyyyyyx.. ..xxxyyxxxx.. .....yxx..... ......x......");
+    return Thing(R"(
+        ......z......
+        .....zzy.....
+        ..zzzzyyyyx..
+        ..zyyyyyyyx..
+        ..zyyGGGyyx..
+        .zzyGGHGGyyx.
+        zzyyGHIHGyyxx
+        .zyyGGHGGyxx.
+        ..yyyGGGyyx..
+        ..yyyyyyyyx..
+        ..xxxyyxxxx..
+        .....yxx.....
+        ......x......)");
 }
 
 Canvas TellerDesk() {
@@ -37,7 +50,8 @@ Canvas TellerDesk() {
         pane.Stand(Notice({number}, Teal[0], Gold[2]), {31, 12});
         return pane;
     };
-    return Topped(Counter(124, Plaster, Teal, "AMANAH - ADIL - BERKAH"), 7, {place("1", true), place("2", false), place("3", true)});
+    return Topped(Counter(124, Plaster, Teal, "AMANAH - ADIL - BERKAH"), 7,
+                  {place("1", true), place("2", false), place("3", true)});
 }
 
 Canvas QueueMachine() {
@@ -80,7 +94,11 @@ Canvas RopeBarrier(int spans) {
 
 Place Bank() {
     Room room({.Area = "Bank Syariah", .File = "J4B_BankSyariah"},
-              {.Wall = Limewash(Cream), .Dado = Panels(Teal, 22), .Floor = Chequers(Plaster, Ramp{Teal[1], Mint[0], Hex(0xbcc8b0), Mint[3]}, 26, 16), .Trim = Brass, .Polished = true});
+              {.Wall = Limewash(Cream),
+               .Dado = Panels(Teal, 22),
+               .Floor = Chequers(Plaster, Ramp{Teal[1], Mint[0], Hex(0xbcc8b0), Mint[3]}, 26, 16),
+               .Trim = Brass,
+               .Polished = true});
     room.Cover({70, 9, 132, 47}, Batik(Ramp{Teal[0], Teal[0], Tone(Teal, 0.5f), Teal[1]}));
     room.Hang(Nameboard("BANK SYARIAH", Teal, Gold[2]), {136, 24});
     room.Hang(Star(), {136, 43});

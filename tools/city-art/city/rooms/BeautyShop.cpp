@@ -62,8 +62,11 @@ Canvas Alcove(std::uint32_t seed) {
 } // namespace
 
 Place BeautyShop() {
-    Room room({.Area = "Toko Glow", .File = "J3G_Glow"},
-              {.Wall = Stripes(Blush), .Dado = Panels(Enamel, 22), .Floor = Tiles(Blush, 20, 14), .Trim = Pink, .Polished = true});
+    Room room({.Area = "Toko Glow", .File = "J3G_Glow"}, {.Wall = Stripes(Blush),
+                                                          .Dado = Panels(Enamel, 22),
+                                                          .Floor = Tiles(Blush, 20, 14),
+                                                          .Trim = Pink,
+                                                          .Polished = true});
     for (int x : {36, 88, 184, 236}) {
         room.Hang(Alcove(std::uint32_t(x)), {x, 48});
         room.Light({x, 30}, 30);

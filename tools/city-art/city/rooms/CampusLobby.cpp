@@ -38,8 +38,11 @@ void Doors(Room& room) {
 } // namespace
 
 Place CampusLobby() {
-    Room room({.Area = "Lobi Kampus", .File = "K1L_Lobi", .TilesWide = 20},
-              {.Wall = Limewash(Cream), .Dado = Panels(Sky, 22), .Floor = Tiles(Plaster, 22, 16), .Trim = Enamel, .Polished = true});
+    Room room({.Area = "Lobi Kampus", .File = "K1L_Lobi", .TilesWide = 20}, {.Wall = Limewash(Cream),
+                                                                             .Dado = Panels(Sky, 22),
+                                                                             .Floor = Tiles(Plaster, 22, 16),
+                                                                             .Trim = Enamel,
+                                                                             .Polished = true});
     Doors(room);
     room.Cover({122, 9, 86, 67}, Boards(Teak));
     room.Hang(Nameboard("FAK. EKONOMI", Sky, Gold[2]), {165, 22});

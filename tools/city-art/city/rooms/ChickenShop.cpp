@@ -78,10 +78,12 @@ void Booth(Room& room, Point foot, const std::vector<Canvas>& meal) {
 } // namespace
 
 Place ChickenShop() {
-    Room room({.Area = "FFC", .File = "J4F_FFC"}, {.Wall = Limewash(Cream),
-                                                   .Dado = Chequers(Enamel, Scarlet, 6, 6),
-                                                   .Floor = Chequers(Cream, Ramp{Roof[0], Wood[3], Hex(0xe8b488), Cream[2]}),
-                                                   .Trim = Scarlet, .Polished = true});
+    Room room({.Area = "FFC", .File = "J4F_FFC"},
+              {.Wall = Limewash(Cream),
+               .Dado = Chequers(Enamel, Scarlet, 6, 6),
+               .Floor = Chequers(Cream, Ramp{Roof[0], Wood[3], Hex(0xe8b488), Cream[2]}),
+               .Trim = Scarlet,
+               .Polished = true});
     room.Hang(Row({MenuPanel("PAKET 1", Row({FriedChicken(), Soda()})),
                    MenuPanel("PAKET 2", Row({RiceAndEgg(), FriedChicken()})),
                    MenuPanel("HEMAT", Row({Fries(), Soda(), Fries()}))},

@@ -77,7 +77,10 @@ Canvas Piano() {
 
 Place Church() {
     Room room({.Area = "Gereja Kasih Sejati", .File = "J2G_Gereja"},
-              {.Wall = Limewash(Cream), .Dado = Panels(Teak, 22), .Floor = Tegel(Hex(0xdcd0b4), Hex(0xd0bc9c), Hex(0xb4b4ac)), .Polished = true});
+              {.Wall = Limewash(Cream),
+               .Dado = Panels(Teak, 22),
+               .Floor = Tegel(Hex(0xdcd0b4), Hex(0xd0bc9c), Hex(0xb4b4ac)),
+               .Polished = true});
     room.Hang(Apse(), {136, 46});
     for (int x : {76, 196})
         room.HangWindow(StainedGlass(21, 42), {x, 40});
@@ -95,14 +98,14 @@ Place Church() {
     room.Put(LeafyPlant(Brass), {192, 102});
     room.Put(Piano(), {32, 98});
     room.Put(Topped(Cupboard(30, 14, Teak), 7, {BookPile(), AlmsBox(Teak)}), {244, 96});
-    
+
     for (int y : {150, 188})
         for (int x : {64, 208})
             room.Put(With(Bench(78, Teak, Facing::North),
                           {{Flat(y == 150 ? "KKyKJ KyyyJ mmmml" : "vvyvu vyyyu mmmml"), {x / 4, 4}}}),
                      {x, y});
-    
-for (int x : {104, 168})
+
+    for (int x : {104, 168})
         room.Put(Seedling(), {x, 207});
     room.Put(Bowed(), {84, 151});
     room.Person("npc:markus", {218, 118});

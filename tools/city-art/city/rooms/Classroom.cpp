@@ -56,7 +56,10 @@ void StudentDesks(Room& room) {
 
 Place Classroom() {
     Room room({.Area = "Kelas Ekonomi", .File = "K1K_Kelas"},
-              {.Wall = Limewash(Cream), .Dado = Boards(Teak), .Floor = Tiles(Ramp{Teal[1], Mint[0], Hex(0xb8c0a4), Mint[3]}), .Polished = true});
+              {.Wall = Limewash(Cream),
+               .Dado = Boards(Teak),
+               .Floor = Tiles(Ramp{Teal[1], Mint[0], Hex(0xb8c0a4), Mint[3]}),
+               .Polished = true});
     room.Hang(Lesson(), {136, 44});
     room.HangLamp(TubeLight(), {136, 14});
     room.HangWindow(Blinded(Window(48, 44, Enamel), Mint), {40, 38});

@@ -104,8 +104,9 @@ Canvas BabyScale() {
 } // namespace
 
 Place Clinic() {
-    Room room({.Area = "Puskesmas Cempaka", .File = "J3P_Puskesmas"},
-              {.Wall = Limewash(Cream), .Dado = Tiles(Mint, 8, 6), .Floor = Tiles(Plaster), .Trim = Green, .Polished = true});
+    Room room(
+        {.Area = "Puskesmas Cempaka", .File = "J3P_Puskesmas"},
+        {.Wall = Limewash(Cream), .Dado = Tiles(Mint, 8, 6), .Floor = Tiles(Plaster), .Trim = Green, .Polished = true});
     room.Cover({178, 84, 88, 40}, Tiles(Mint, 11, 8));
     room.Hang(Row({GreenCross(), Nameboard("PUSKESMAS", Green)}, 2), {104, 21});
     room.Put(Shelves(44, Enamel, {Medicines, Medicines, Binders}), {32, 92});
@@ -120,7 +121,7 @@ Place Clinic() {
     room.Put(Dispenser(), {168, 94});
     room.Put(Topped(Cupboard(56, 13, Pine), 7, {PaperStack(), Folder(Green), Tissues(), Flowers(Brass)}), {94, 92});
     room.Put(Stool(Steel), {250, 118});
-    
+
     room.Put(Topped(Counter(66, Enamel, Green, "PENDAFTARAN"), 9, {Monitor(), Folder(Pink), Folder(Brass), Seedling()}),
              {66, 140});
     room.Person("npc:ningsih", {114, 126});

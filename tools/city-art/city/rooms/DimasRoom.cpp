@@ -7,8 +7,20 @@ namespace {
 
 /// The phone's screen is never dark: another loan is on offer.
 Canvas BuzzingPhone() {
-    return Flat("....#########.... ....#NNNONNN#.... y...#wwwwwww#...y .y..#wWWWWWw#..y. ....#wwwwwww#.... ....#MMzzyMM#.... yy..#MzzyyxM#..yy ....#MMyxxMM#.... "
-                "....#MMMMMMM#.... .y..#MCCCCCM#..y. y...#MMMMMMM#...y ....#NNNQNNN#.... ....#########....");
+    return Flat(R"(
+        ....#########....
+        ....#NNNONNN#....
+        y...#wwwwwww#...y
+        .y..#wWWWWWw#..y.
+        ....#wwwwwww#....
+        ....#MMzzyMM#....
+        yy..#MzzyyxM#..yy
+        ....#MMyxxMM#....
+        ....#MMMMMMM#....
+        .y..#MCCCCCM#..y.
+        y...#MMMMMMM#...y
+        ....#NNNQNNN#....
+        ....#########....)");
 }
 
 Canvas DoorSign() {
@@ -63,7 +75,8 @@ Canvas Mattress() {
     blanket.BlitInside(Swatch(36, 28, Batik(Scarlet)));
     blanket.Curve({9, 11}, {20, 8}, {27, 17}, Red[0]);
     blanket.Curve({8, 18}, {16, 17}, {20, 24}, Red[0]);
-    return With(Inked(mattress), {{Inked(blanket), {42, 32}}, {Cushion(Enamel).Turned(), {10, 17}}, {Cushion(Brass), {14, 27}}});
+    return With(Inked(mattress),
+                {{Inked(blanket), {42, 32}}, {Cushion(Enamel).Turned(), {10, 17}}, {Cushion(Brass), {14, 27}}});
 }
 
 void StudyCorner(Room& room) {
@@ -81,8 +94,12 @@ void StudyCorner(Room& room) {
 } // namespace
 
 Place DimasRoom() {
-    Room room({.Area = "Kamar Dimas", .File = "KamarDimas", .TilesWide = 16, .TilesHigh = 13, .WorldCenter = Point{0, -24}},
-              {.Wall = Limewash(Powder), .Dado = Limewash(Sky), .Floor = Tiles(Ramp{Stone[1], Plaster[0], Hex(0xc0b4a0), Plaster[2]}), .DadoHeight = 18});
+    Room room(
+        {.Area = "Kamar Dimas", .File = "KamarDimas", .TilesWide = 16, .TilesHigh = 13, .WorldCenter = Point{0, -24}},
+        {.Wall = Limewash(Powder),
+         .Dado = Limewash(Sky),
+         .Floor = Tiles(Ramp{Stone[1], Plaster[0], Hex(0xc0b4a0), Plaster[2]}),
+         .DadoHeight = 18});
     StudyCorner(room);
     room.Put(Mattress(), {40, 112});
     room.Put(With(Carton(22, 9, "MIE"), {{BuzzingPhone(), {12, 6}}}), {24, 150});

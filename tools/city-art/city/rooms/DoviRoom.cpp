@@ -51,7 +51,8 @@ Canvas OpenSuitcase() {
 } // namespace
 
 Place DoviRoom() {
-    Room room({.Area = "Kamar Dovi", .File = "J2K_KamarDovi", .TilesWide = 15, .TilesHigh = 12}, {.Wall = Stripes(Cream), .Dado = Boards(Green), .Floor = Planks(Pine)});
+    Room room({.Area = "Kamar Dovi", .File = "J2K_KamarDovi", .TilesWide = 15, .TilesHigh = 12},
+              {.Wall = Stripes(Cream), .Dado = Boards(Green), .Floor = Planks(Pine)});
     room.Lay(Rug(76, 34, Batik(Roof), Teal), {122, 136});
     room.Put(Bed(Teak, Batik(Sky)), {50, 130});
     room.Object("npc:kasur", {56, 124});

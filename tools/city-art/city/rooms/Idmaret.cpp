@@ -50,10 +50,12 @@ Canvas FruitStand() {
 } // namespace
 
 Place Idmaret() {
-    Room room({.Area = "Idmaret", .File = "J4I_Idmaret"}, {.Wall = Limewash(Powder),
-                                                           .Dado = Tiles(Enamel, 8, 6),
-                                                           .Floor = Tiles(Ramp{Sky[1], Powder[0], Hex(0xc8d0cc), Powder[3]}, 20, 16),
-                                                           .Trim = Teal, .Polished = true});
+    Room room({.Area = "Idmaret", .File = "J4I_Idmaret"},
+              {.Wall = Limewash(Powder),
+               .Dado = Tiles(Enamel, 8, 6),
+               .Floor = Tiles(Ramp{Sky[1], Powder[0], Hex(0xc8d0cc), Powder[3]}, 20, 16),
+               .Trim = Teal,
+               .Polished = true});
     room.Ground().Fill({6, 14, 260, 10}, Teal[1]);
     room.Ground().Fill({6, 24, 260, 2}, Gold[1]);
     room.Hang(Nameboard("IDMARET", Teal, Gold[2]), {58, 20});
@@ -72,13 +74,23 @@ Place Idmaret() {
                   {{Notice({"HEMAT!"}, Red[1], Gold[2]), {22, 6}}, {Notice({"BARU"}, Gold[1], Red[0]), {64, 6}}}),
              {198, 152});
     room.Put(FruitStand(), {236, 205});
-    room.Put(Pile({Row({BottleCrate(Sky), BottleCrate(Scarlet)}, -1), Row({BottleCrate(Brass), BottleCrate(Sky)}, -1)}, -4), {124, 148});
+    room.Put(
+        Pile({Row({BottleCrate(Sky), BottleCrate(Scarlet)}, -1), Row({BottleCrate(Brass), BottleCrate(Sky)}, -1)}, -4),
+        {124, 148});
     room.Put(Pile({ShoppingBasket(Teal), ShoppingBasket(Teal)}, -8), {172, 205});
     room.Put(Row({Pile({Carton(18, 8), Carton(30, 10, "MINYAK")}, -6), Carton(20, 10, "MIE"), Extinguisher()}),
              {40, 206});
     // The queue that hurries the cashier is marked out on the floor.
     for (int x : {46, 70, 94})
-        room.Lay(Flat("..yyyyyyy.. .yymyyymyy. yymmyyymmyy yymmyyymmyy yyyyyyyyyyy .yymyyymyy. ..yyyyyyy.."), {x, 162});
+        room.Lay(Flat(R"(
+            ..yyyyyyy..
+            .yymyyymyy.
+            yymmyyymmyy
+            yymmyyymmyy
+            yyyyyyyyyyy
+            .yymyyymyy.
+            ..yyyyyyy..)"),
+                 {x, 162});
     room.Exit(136, "Pusat Kota", Doormat(Teal, "IDMARET"));
     return room.Finish();
 }

@@ -34,7 +34,11 @@ Canvas WaterGallons() {
 
 Place Minimarket() {
     Room room({.Area = "Minimarket 24", .File = "J2M_Minimarket"},
-              {.Wall = Limewash(Cream), .Dado = Tiles(Enamel, 8, 6), .Floor = Chequers(Plaster, Ramp{Plaster[0], Plaster[1], Hex(0xccc0b4), Plaster[3]}), .Trim = Teak, .Polished = true});
+              {.Wall = Limewash(Cream),
+               .Dado = Tiles(Enamel, 8, 6),
+               .Floor = Chequers(Plaster, Ramp{Plaster[0], Plaster[1], Hex(0xccc0b4), Plaster[3]}),
+               .Trim = Teak,
+               .Polished = true});
     room.Ground().Fill({6, 14, 260, 9}, Rose[0]);
     room.Ground().Fill({6, 23, 260, 2}, Gold[1]);
     room.Hang(Nameboard("MINIMARKET 24", Pink, Gold[2]), {136, 20});

@@ -143,7 +143,16 @@ Canvas Signpost() {
     post.Tile(Flat("dcb"), {4, 3, 3, 36});
     post.Blit(Flat(".z. zyx .x."), {4, 0});
     post.Stand(Flat("..QQQQQPP.. .QQPPPPPOO. QQQQQQQQPPO PPPPPPPPOON"), {5, 42});
-    const Canvas down = Inked(Row({Notice({"KELUAR"}, Leaf[1], White).Cropped({1, 1, 27, 9}), Flat("BBBBBBBB BBzzzBBB BBzzzBBB BBzzzBBB zzzzzzzB BzzzzzBB BBzzzBBB BBBzBBBB BBBBBBBB")}));
+    const Canvas down = Inked(Row({Notice({"KELUAR"}, Leaf[1], White).Cropped({1, 1, 27, 9}), Flat(R"(
+        BBBBBBBB
+        BBzzzBBB
+        BBzzzBBB
+        BBzzzBBB
+        zzzzzzzB
+        BzzzzzBB
+        BBzzzBBB
+        BBBzBBBB
+        BBBBBBBB)")}));
     return With(Inked(post), {{Pointer("WARUNG", Roof), {9, 17}}, {down, {5, 29}}});
 }
 
@@ -233,7 +242,8 @@ Place StationHall() {
          .Dado = Tiles(Teal, 8, 6),
          .Floor = Chequers(Sandstone, Slate),
          .WallFoot = WallFoot,
-         .DadoHeight = 27, .Polished = true});
+         .DadoHeight = 27,
+         .Polished = true});
     LayFloor(room);
     PlatformArches(room);
     room.Put(TicketOffice(), {62, 108});

@@ -74,7 +74,19 @@ Canvas Utensils() {
 
 /// Garlic, chillies or shallots on a string.
 Canvas Strung(const Ramp& bulbs) {
-    return Thing("..d.. ..d.. .43.. 4332. 33243 .4332 43322 33243 .4332 .332. ..d..", bulbs);
+    return Thing(R"(
+        ..d..
+        ..d..
+        .43..
+        4332.
+        33243
+        .4332
+        43322
+        33243
+        .4332
+        .332.
+        ..d..)",
+                 bulbs);
 }
 
 /// The kitchen that needs mending: a leak has brought the plaster down, and a bucket catches it.
@@ -102,15 +114,46 @@ void Kitchen(Room& room) {
 
 /// Syrups, a jar of iced tea and the cast-iron ice shaver.
 Canvas DrinksTable() {
-    const Canvas shaver = Thing("..LLLK..... .L.KK.KJ... .L.KK.KJQQw ..KKKJ....w .LLLLKKJ... .LWMWM.J... .LMWMM.J... .LLLLKKJ... .L.ts..J... .Lmmml.J... LLLLLKKJJ..");
+    const Canvas shaver = Thing(R"(
+        ..LLLK.....
+        .L.KK.KJ...
+        .L.KK.KJQQw
+        ..KKKJ....w
+        .LLLLKKJ...
+        .LWMWM.J...
+        .LMWMM.J...
+        .LLLLKKJ...
+        .L.ts..J...
+        .Lmmml.J...
+        LLLLLKKJJ..)");
     const auto jar = [](const Ramp& drink) {
-        return Thing("..QQP.. .QQQPP. WMMMMML W433W2L W43332L M4W332L M33322L M33222L .LLLLK.", drink);
+        return Thing(R"(
+            ..QQP..
+            .QQQPP.
+            WMMMMML
+            W433W2L
+            W43332L
+            M4W332L
+            M33322L
+            M33222L
+            .LLLLK.)",
+                     drink);
     };
     return Topped(Cupboard(46, 16, Teal), 7, {shaver, jar(Roof), jar(Green), jar(Pink)});
 }
 
 Canvas WashStand() {
-    const Canvas jar = Thing("....ih.... ..ihhhgg.. ...gggf... .iihhhhgg. iihhhhhggf ihhzhzhggf ihhhhhhgQQ hhhhhhggfP .hhhgggff. ..gggfff..");
+    const Canvas jar = Thing(R"(
+        ....ih....
+        ..ihhhgg..
+        ...gggf...
+        .iihhhhgg.
+        iihhhhhggf
+        ihhzhzhggf
+        ihhhhhhgQQ
+        hhhhhhggfP
+        .hhhgggff.
+        ..gggfff..)");
     return With(Stool(Teak), {{jar, {6, 5}}});
 }
 
@@ -120,7 +163,9 @@ void Counters(Room& room) {
     room.Person("Bu Siti", {266, 166});
     room.Hang(Sachets(6), {270, 50});
     room.Put(DrinksTable(), {270, 102});
-    room.Put(Row({Pile({BottleCrate(Scarlet), BottleCrate(Scarlet)}, -4), BottleCrate(Brass), Carton(22, 10, "TELUR")}, -1), {394, 223});
+    room.Put(
+        Row({Pile({BottleCrate(Scarlet), BottleCrate(Scarlet)}, -4), BottleCrate(Brass), Carton(22, 10, "TELUR")}, -1),
+        {394, 223});
     room.Put(SleepingCat(Roof), {344, 220});
     room.Put(Row({WashStand(), Bin(Green)}, 1), {282, 223});
 }
@@ -138,7 +183,15 @@ Canvas Birdcage() {
     Canvas cage(15, 26);
     cage.VLine(7, 0, 7, Ink);
     cage.RoundedFill({0, 6, 15, 20}, 5, Dark(130));
-    cage.Blit(Flat("..QQ.... .yQ#.... ..QQPP.. ..QmPOPO ...mQP.O ....s... dddddddd"), {3, 13});
+    cage.Blit(Flat(R"(
+        ..QQ....
+        .yQ#....
+        ..QQPP..
+        ..QmPOPO
+        ...mQP.O
+        ....s...
+        dddddddd)"),
+              {3, 13});
     for (int x : {0, 4, 10, 14})
         cage.Curve({7, 6}, {x, 6}, {x, 23}, Gold[1]);
     Bevel(cage, {0, 22, 15, 4}, Scarlet);
@@ -151,7 +204,10 @@ Canvas Lesehan() {
     platform.Tile(Flat("3 4 2", Pine).Turned(), {0, 44, 84, 4});
     platform.Blit(Rug(78, 36, Weave(Mint), Green), {3, 3});
     const Canvas table = Topped(Inked(Block(46, 12, 5, Teak, Teak)), 11, {Teapot(), Coffee(), Fritters()});
-    return With(Inked(platform), {{Cushion(Teal), {13, 26}}, {Cushion(Roof), {73, 26}}, {table, {43, 27}}, {SeatedAway(Head::Cap, Sky), {36, 41}}});
+    return With(Inked(platform), {{Cushion(Teal), {13, 26}},
+                                  {Cushion(Roof), {73, 26}},
+                                  {table, {43, 27}},
+                                  {SeatedAway(Head::Cap, Sky), {36, 41}}});
 }
 
 void Tables(Room& room) {

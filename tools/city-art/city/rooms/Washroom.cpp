@@ -96,10 +96,11 @@ Canvas Puddle(int width) {
 
 Place Washroom() {
     Room room({.Area = "Toilet Kampus", .File = "K1T_Toilet", .TilesHigh = 12}, {.Wall = Tiles(Enamel, 10, 8),
-                                                                .Dado = Tiles(Teal, 10, 6),
-                                                                .Floor = Tiles(Powder, 12, 10),
-                                                                .Trim = Teal,
-                                                                .DadoHeight = 28, .Polished = true});
+                                                                                 .Dado = Tiles(Teal, 10, 6),
+                                                                                 .Floor = Tiles(Powder, 12, 10),
+                                                                                 .Trim = Teal,
+                                                                                 .DadoHeight = 28,
+                                                                                 .Polished = true});
     room.Put(Row({ShutCubicle("ISI"), OpenCubicle(), ShutCubicle("RUSAK")}, -2), {66, 90});
     room.Hang(Window(70, 18, Enamel), {66, 20});
     room.Hang(Mirror(76, 24, Pine), {190, 42});

@@ -212,7 +212,8 @@ Canvas Bench(int width, const Ramp& wood, Facing facing) {
     Canvas canvas(width, south ? 26 : 20);
     const int seat = south ? 11 : 0, back = south ? 0 : 5;
     Legs(canvas, canvas.Height() - 6, wood);
-    canvas.Blit(Block(width, 7, 2, Ramp{wood[0], wood[1], Tone(wood, 2.7f), Mix(wood[3], Paper, 0.4f)}, wood), {0, seat});
+    canvas.Blit(Block(width, 7, 2, Ramp{wood[0], wood[1], Tone(wood, 2.7f), Mix(wood[3], Paper, 0.4f)}, wood),
+                {0, seat});
     canvas.HLine(1, seat + 3, width - 2, wood[2]);
     for (int x = 4; x < width - 4; x += 4) {
         canvas.Fill({x, back, 2, 11}, wood[1]);

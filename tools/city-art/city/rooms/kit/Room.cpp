@@ -49,7 +49,8 @@ Pixel Warmed(Pixel pixel, float amount) {
 
 } // namespace
 
-Room::Room(Layout layout, const Shell& shell) : _place(Sized(std::move(layout))), _trim(shell.Trim), _polished(shell.Polished) {
+Room::Room(Layout layout, const Shell& shell)
+    : _place(Sized(std::move(layout))), _trim(shell.Trim), _polished(shell.Polished) {
     _floor = {WallThickness, shell.WallFoot, _place.Width() - 2 * WallThickness,
               _place.Height() - FrontWall - shell.WallFoot};
     _place.Floor(_floor);
@@ -165,7 +166,9 @@ void Room::PaintReflections() {
     Canvas mirrored(_place.Width(), _floor.Bottom());
     const auto mirror = [&](const Canvas& picture, Point foot) {
         Canvas image = picture.FlippedY().Cropped({0, 0, picture.Width(), 9});
-        image.Filter(image.Bounds(), [](int, int y, Pixel pixel) { return pixel.A < 255 ? Clear : pixel.WithAlpha(y < 5 ? 255 : 128); });
+        image.Filter(image.Bounds(), [](int, int y, Pixel pixel) {
+            return pixel.A < 255 ? Clear : pixel.WithAlpha(y < 5 ? 255 : 128);
+        });
         mirrored.Blit(image, {foot.X - picture.Width() / 2, foot.Y});
     };
     mirror(Ground().Cropped({0, 0, _place.Width(), _floor.Y}), {_place.Width() / 2, _floor.Y});
@@ -205,7 +208,8 @@ void Room::PaintLight() {
         float level = std::min(0.6f - 2.7f * edge, 0.f);
         for (const Pool& pool : _pools) {
             const Point away = Point{x, y} - pool.Center;
-            level += 3 * std::max(1 - std::sqrt(float(away.X * away.X + 2 * away.Y * away.Y)) / float(pool.Radius), 0.f);
+            level +=
+                3 * std::max(1 - std::sqrt(float(away.X * away.X + 2 * away.Y * away.Y)) / float(pool.Radius), 0.f);
         }
         const int band = std::clamp(int(std::floor(level + (Dithered(x, y, 0.5f) ? 0.56f : 0.44f))), -3, 2);
         return band < 0 ? Mix(pixel, Dusk, -0.075f * float(band)) : Warmed(pixel, 0.05f * float(band));

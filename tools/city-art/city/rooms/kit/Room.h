@@ -23,7 +23,6 @@ public:
     Room(Layout layout, const Shell& shell);
 
     Canvas& Ground() { return _place.Ground(); }
-    Box FloorBox() const { return _floor; }
 
     /// Covers part of a wall or the floor with another material.
     void Cover(Box box, const Surface& surface);
@@ -42,7 +41,6 @@ public:
     void Exit(int x, std::string to, const Canvas& mat, std::string label = "OUT");
     /// A way through the back wall; its picture is hung separately.
     void BackDoor(int x, std::string to, std::string label);
-    void Block(Box box) { _place.Block(box); }
     void Spawn(Point at) { _place.Spawn(at); }
     void Person(std::string name, Point feet) { _place.Person(std::move(name), feet); }
     void Object(std::string name, Point foot) { _place.Object(std::move(name), foot); }

@@ -36,7 +36,8 @@ Canvas Swatch(int width, int height, const Surface& surface) {
 Surface Tiles(const Ramp& paint, int width, int height) {
     return [=](int x, int y) {
         const int across = x % width, down = y % height, column = x / width, row = y / height;
-        const bool crack = width > 12 && Hash(column, row, 1) % 59 == 0 && down < 7 && across == 4 + down - down / 3 * 2;
+        const bool crack =
+            width > 12 && Hash(column, row, 1) % 59 == 0 && down < 7 && across == 4 + down - down / 3 * 2;
         if (across == width - 1 || down == height - 1 || crack)
             return Tone(paint, 1.2f);
         const bool glint = Hash(column, row) % 5 == 0 && down > 1 && across > 1 && (across + down == 7);
@@ -139,7 +140,8 @@ Surface Gingham(const Ramp& dye) {
 }
 
 Surface Batik(const Ramp& dye) {
-    return Repeated(Quartered(Flat("4222 2332 2343 2231", {Tone(dye, 0.5f), dye[1], Tone(dye, 1.7f), Tone(dye, 2.5f)})));
+    return Repeated(
+        Quartered(Flat("4222 2332 2343 2231", {Tone(dye, 0.5f), dye[1], Tone(dye, 1.7f), Tone(dye, 2.5f)})));
 }
 
 } // namespace Dovi::Art::City::Indoors

@@ -398,11 +398,30 @@ Canvas Sparrow() {
 }
 
 Canvas BottleCrate(const Ramp& plastic) {
-    return Thing("..z..z..z..z..z. ..c..c..c..c..c. 4cba4ba4ba4ba4b3 4444444444444443 3333311111333322 3333333333333322 31b1b1b1b1b1b122 31a1a1a1a1a1a122 3333333333333322 2222222222222211", plastic);
+    return Thing(R"(
+        ..z..z..z..z..z.
+        ..c..c..c..c..c.
+        4cba4ba4ba4ba4b3
+        4444444444444443
+        3333311111333322
+        3333333333333322
+        31b1b1b1b1b1b122
+        31a1a1a1a1a1a122
+        3333333333333322
+        2222222222222211)",
+                 plastic);
 }
 
 Canvas Cushion(const Ramp& cloth) {
-    return Thing("4.44444443.3 443333333332 .4333333332. .4333213332. .4333333332. 333333333222 2.22222221.1", cloth);
+    return Thing(R"(
+        4.44444443.3
+        443333333332
+        .4333333332.
+        .4333213332.
+        .4333333332.
+        333333333222
+        2.22222221.1)",
+                 cloth);
 }
 
 Canvas Bicycle(const Ramp& frame) {
@@ -415,7 +434,8 @@ Canvas Bicycle(const Ramp& frame) {
         bicycle.Ring({hub.X - 8, hub.Y - 8, 17, 17}, Steel[3]);
         bicycle.Ring({hub.X - 9, hub.Y - 9, 19, 19}, Ink);
     }
-    for (auto [from, to] : {std::pair{rear, saddle}, {rear, crank}, {crank, saddle}, {saddle, stem}, {crank, stem}, {stem, front}}) {
+    for (auto [from, to] :
+         {std::pair{rear, saddle}, {rear, crank}, {crank, saddle}, {saddle, stem}, {crank, stem}, {stem, front}}) {
         bicycle.Line(from + Point{0, 1}, to + Point{0, 1}, frame[0]);
         bicycle.Line(from, to, frame[2]);
     }
