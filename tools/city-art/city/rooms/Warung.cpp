@@ -170,7 +170,7 @@ void Counters(Room& room) {
     room.Put(Row({WashStand(), Bin(Green)}, 1), {282, 223});
 }
 
-/// A long table under flowered oilcloth, with stools behind and a plank in front.
+/// A long table under checked oilcloth, with stools behind and a plank in front.
 void LongTable(Room& room, Point foot, const Surface& cloth, const std::vector<Canvas>& things) {
     for (int x : {-20, 0, 20})
         room.Put(Stool(x ? Scarlet : Sky), foot + Point{x, -35});
