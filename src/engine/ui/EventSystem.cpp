@@ -144,6 +144,7 @@ void EventSystem::Lift(Pointer& pointer, bool counts) {
 bool EventSystem::Send(const Pointer& pointer, Handle<GameObject> to, Event<PointerEvent&> PointerTarget::*event) {
     PointerEvent details{.Id = pointer.Id,
                          .IsTouch = pointer.Id != PointerInput::Mouse,
+                         .IsDown = pointer.IsDown,
                          .Position = pointer.Position,
                          .Over = pointer.Hit.Get(),
                          .Dragged = pointer.Dragged.Get()};

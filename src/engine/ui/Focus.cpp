@@ -117,7 +117,7 @@ void HandleLeftoverTab() {
 
 void DrawMark(DrawList& list) {
     const Button* current = Current();
-    if (!current || !current->Navigable || Input::LastDevice() != Device::Keyboard || !IsReachable(*current))
+    if (!current || Input::LastDevice() != Device::Keyboard || !IsReachable(*current))
         return;
     float alpha = 1;
     for (const GameObject* object = &current->Owner(); object; object = object->Parent())

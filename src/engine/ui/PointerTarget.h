@@ -8,7 +8,7 @@ namespace Dovi::Engine {
 
 struct PointerEvent {
     std::int64_t Id = 0;
-    bool IsTouch = false;
+    bool IsTouch = false, IsDown = false;
     Vec2 Position{0};
 
     /// The object under the pointer, and the one it drags.

@@ -14,6 +14,9 @@ public:
     std::string AssetName;
     std::string CharacterName, Description;
     Sprite Portrait, WorldSprite;
+
+    /// Half-length, for story scenes.
+    Sprite Figure;
     std::shared_ptr<const Engine::AnimatorController> AnimatorController;
 
     int RelationshipLevel() const { return _relationshipLevel; }

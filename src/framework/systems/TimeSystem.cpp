@@ -1,5 +1,7 @@
 #include "framework/systems/TimeSystem.h"
 
+#include "framework/core/GameManager.h"
+
 #include <fmt/format.h>
 
 namespace Dovi::Systems {
@@ -45,6 +47,8 @@ void TimeSystem::SetStoryDay(int storyDay, bool morning, int startHour) {
 }
 
 void TimeSystem::Update() {
+    if (Core::GameManager::IsIn(Core::GameState::Paused))
+        return;
     _minuteAccumulator += Time::Delta() * _clock.GameMinutesPerRealSecond;
     while (_minuteAccumulator >= 1) {
         _minuteAccumulator -= 1;

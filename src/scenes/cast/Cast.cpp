@@ -62,6 +62,7 @@ struct Records {
             data.AssetName = Members[i].AssetName;
             data.CharacterName = Members[i].Name;
             data.Description = Members[i].Description;
+            data.Figure = Resources::LoadSprite(PathOf(person, "Figures/"));
             data.Portrait = Resources::LoadSprite(PathOf(person, "Figures/", "Portrait"));
             data.WorldSprite = Facings(person).front();
             data.AnimatorController = Animate(person);

@@ -1,0 +1,95 @@
+#include "adventure/hud/Hud.h"
+
+#include <fmt/format.h>
+
+namespace Dovi::Adventure {
+
+Hud::Hud(ChapterSession& session, Screens& screens, RectTransform& layer, HudLinks links)
+    : _session(session), _screens(screens), _layer(layer), _links(std::move(links)),
+      _refreshing(session.OnChanged.Subscribe([this] {
+          if (_objective)
+              _objective->SetText(_links.ObjectiveLine());
+      })) {}
+
+void Hud::BuildHud() {
+    if (_hud)
+        _hud->Owner().Destroy();
+    _hud = _layer->AddChild("Adventure HUD");
+    _status = _hud->AddChild("Status").Owner().AddComponent<StatusBoard>(_session);
+    BuildObjective();
+    IconButton(Icon::Phone, "HP", Skin::PhoneIcon(), _links.OpenPhone);
+    IconButton(Icon::Bag, "Tas", Skin::BagIcon(), _links.OpenBag);
+    IconButton(Icon::Journal, "Jurnal", Skin::NotebookIcon(), _links.OpenJournal);
+    IconButton(Icon::Pause, "Jeda", Skin::MenuIcon(), _links.Pause);
+
+    _guideArrow = UI::CampaignUI::Picture(*_hud, "Route arrow", {0.31f, 0.82f, 0.345f, 0.87f}, _links.RouteArrow);
+    _guideArrow->Tint = Skin::Orange;
+    _guide = WorldText({0.345f, 0.82f, 0.69f, 0.87f}, 16);
+    _guide->Tint = Skin::OrangeLight;
+    _prompt = WorldText({0.27f, 0.19f, 0.73f, 0.245f}, 18);
+    HideGuide();
+
+    OnBuilt.Raise(*_hud);
+    _session.RefreshHud();
+    UpdateVisibility();
+}
+
+void Hud::BuildObjective() {
+    Image& panel = Kit::Frame(*_hud, {0.228f, 0.88f, 0.772f, 0.975f});
+    _objective = Kit::Text(panel, "", Whole, 18);
+    _objective->Style.Margin = {26, 0, 26, 0};
+    _objective->Style.Wrap = false;
+    _objective->Style.Ellipsis = true;
+
+    // On a narrow screen, or one with a notch, it gives way to the status board and the icons at its sides.
+    constexpr float SideRoom = 290;
+    const float crowding = std::max(0.f, SideRoom - _hud->Size().x * panel.Transform().Anchor.Min.x);
+    panel.Transform().SizeDelta.x = -2 * crowding;
+
+    auto& button = panel.Owner().AddComponent<Button>();
+    button.Shades = ButtonColors::None();
+    button.Navigable = false;
+    button.OnClick.Add(_links.PingObjective);
+}
+
+void Hud::IconButton(Icon icon, std::string_view name, Sprite picture, const Action& click) {
+    const auto slotFromRight = float(int(Icon::Pause) - int(icon));
+    Button& button = _screens.Button(*_hud, name, Whole, [this, click] {
+        if (_session.CanExplore())
+            click();
+    });
+    button.Transform().Place({1, 1}, {1, 1}, {-68 * slotFromRight - 14, -16}, Vec2(60));
+    UI::CampaignUI::Label(button).Owner().SetActive(false);
+    Kit::PixelIcon(button, picture, Skin::PixelScale);
+    _hudIcons[std::size_t(icon)] = button;
+}
+
+Text& Hud::WorldText(Anchors anchors, int size) {
+    Text& text = Kit::Text(*_hud, "", anchors, size, Skin::TextLight, Align::Center);
+    text.Style.OutlineWidth = 0.28f;
+    text.Style.OutlineColor = Skin::Outline;
+    return text;
+}
+
+void Hud::UpdateVisibility() {
+    const CampaignActivity activity = _session.ActivityBeneath();
+    _hud->Owner().SetActive(activity != CampaignActivity::Dialogue && activity != CampaignActivity::Combat);
+}
+
+std::string Hud::Objective(std::string_view tag, std::string_view title) {
+    constexpr Color32 Accent = Skin::Accent.ToBytes();
+    return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>   {}", Accent.R, Accent.G, Accent.B, tag, title);
+}
+
+void Hud::ShowGuide(std::string_view line, float degrees) {
+    _guide->SetText(line);
+    _guideArrow->SetEnabled(true);
+    _guideArrow->Owner().SetLocalRotation(degrees);
+}
+
+void Hud::HideGuide() {
+    _guide->SetText("");
+    _guideArrow->SetEnabled(false);
+}
+
+} // namespace Dovi::Adventure
