@@ -1,0 +1,55 @@
+#include "FrameworkTest.h"
+
+#include "support/StationScene.h"
+#include "walk/Walker.h"
+
+namespace Dovi::Testing {
+namespace {
+
+using namespace Authored;
+using Drive::Walk;
+using Drive::WalkResult;
+using Walker = FrameworkTest;
+
+TEST_F(Walker, GoesRoundOtherDoorsAndThroughItsOwn) {
+    AddFloor({-1, -1, 8, 1});
+    AddFloor({20, -1, 22, 1});
+    AddDoor("Door", {3, 0}, {21, 0}, "");
+    const Rigidbody& body = AddPlayer({0, 0}).Body();
+
+    EXPECT_EQ(Walk(Phone, {6, 0}), WalkResult::Arrived);
+    EXPECT_THAT(body.Position(), IsNear(Vec2(6, 0), 0.12f));
+    EXPECT_EQ(Walk(Phone, {3, 0}), WalkResult::Interrupted);
+    EXPECT_THAT(body.Position(), IsNear(Vec2(21, 0), 0.3f));
+}
+
+TEST_F(Walker, StopsAtAnObstacleFacingItAndKnowsWhenThereIsNoWay) {
+    AddFloor({-1, -1, 12, 1});
+    AddBlocker({5, -2, 6, 2});
+    const auto& player = AddPlayer({0, 0});
+
+    EXPECT_EQ(Walk(Phone, {10, 0}), WalkResult::NoWay);
+    EXPECT_EQ(Walk(Phone, {2, 1.5f}), WalkResult::Arrived);
+    EXPECT_THAT(player.Body().Position(), IsNear(Vec2(2, 0.75f), 0.12f));
+    EXPECT_THAT(player.FacingVector(), IsNear(Vec2(0, 1), 0.f));
+}
+
+TEST_F(Walker, CrossesEveryMapOfTheTown) {
+    const auto town = nlohmann::json::parse(Resources::LoadText("Kota/city").value());
+    for (const auto& data : town.at("maps")) {
+        Scenes::Load("Empty");
+        const MapLayout map{data, {200, 0}};
+        map.Build("Kota/");
+        const auto& player = AddPlayer(map.Spawn());
+        for (int trip = 0; trip < 4; ++trip) {
+            const Vec2 goal = map.Center + map.Size() * Vec2{Random::Range(-0.5f, 0.5f), Random::Range(-0.5f, 0.5f)};
+            EXPECT_NE(Walk(Phone, goal), WalkResult::Stuck) << data.at("area") << " to " << goal.x << ", " << goal.y;
+        }
+        EXPECT_EQ(Walk(Phone, map.Spawn()), WalkResult::Arrived) << data.at("area");
+        EXPECT_THAT(player.Body().Position(), IsNear(map.Spawn(), 0.15f)) << data.at("area");
+    }
+}
+
+} // namespace
+
+} // namespace Dovi::Testing

@@ -1,0 +1,65 @@
+#include "base/MemoryPreferenceStore.h"
+#include "device/VirtualDevice.h"
+#include "support/StationScene.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+
+namespace {
+std::atomic<std::int64_t> allocations = 0;
+}
+
+// Not inlined, or the compiler would see `free` paired with `new` and object.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(std::max<std::size_t>(size, 1)))
+        return memory;
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace Dovi {
+namespace {
+
+/// One frame, simulated and composed, of walking and sprinting up and down the station's forecourt.
+void WalkingFrame(benchmark::State& state) {
+    constexpr int FramesPerLeg = 60, WarmLegs = 8;
+    MemoryPreferenceStore store;
+    Drive::VirtualDevice device(store);
+    Testing::BuildStationScene();
+    Player::PlayerController::Find()->Body().SetPosition(Testing::MapLayout::Area("Depan stasiun").Spawn());
+
+    int frame = 0;
+    const auto walk = [&] {
+        const int leg = frame++ / FramesPerLeg;
+        Input::FeedKey(Key::D, leg % 2 == 0);
+        Input::FeedKey(Key::A, leg % 2 == 1);
+        Input::FeedKey(Key::LeftShift, leg % 4 >= 2);
+        device.Frames();
+        benchmark::DoNotOptimize(device.App().Compose());
+    };
+    while (frame < WarmLegs * FramesPerLeg)
+        walk();
+
+    std::int64_t allocated = 0;
+    for (auto _ : state) {
+        const std::int64_t before = allocations;
+        walk();
+        allocated += allocations - before;
+    }
+    state.counters["allocations"] = double(allocated);
+}
+BENCHMARK(WalkingFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+} // namespace Dovi
