@@ -33,7 +33,8 @@ TEST_F(Services, OnlyTheGameManagerAndTheLoaderOutliveTheirScene) {
 
 TEST_F(Services, TheNewestAudioManagerPlaysAndTakesItsMusicWithIt) {
     std::vector<PlayedSound> played;
-    const Subscription listening = Audio().OneShotPlayed.Subscribe([&](const PlayedSound& sound) { played.push_back(sound); });
+    const Subscription listening =
+        Audio().OneShotPlayed.Subscribe([&](const PlayedSound& sound) { played.push_back(sound); });
     Add<AudioManager>();
     auto& audio = Add<AudioManager>(SoundClips{.CoinSfx = "Audio/Coin"});
     ASSERT_EQ(AudioManager::Instance(), &audio);
@@ -73,7 +74,8 @@ TEST_F(Progress, StoredChaptersAreReadWithinBounds) {
 }
 
 TEST_F(Progress, ANewGameErasesAllButTheRecoveryCopy) {
-    for (const char* key : {"Dovi_Adventure_v3", "Dovi_Adventure_v2", "Dovi_Adventure_v3_unreadable", "Dovi_Chapter_5_Clues"})
+    for (const char* key :
+         {"Dovi_Adventure_v3", "Dovi_Adventure_v2", "Dovi_Adventure_v3_unreadable", "Dovi_Chapter_5_Clues"})
         Store.SetString(key, "old");
     Store.SetInt("Dovi_HighestChapterUnlocked", 4);
     Store.SetInt("Dovi_Chapter_2_Completed", 1);

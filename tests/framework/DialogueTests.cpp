@@ -29,10 +29,13 @@ protected:
 };
 
 TEST_F(Conversation, FollowsItsJumpsAndFreesThePlayerBeforeSayingSo) {
-    Manager.OnDialogueCompleted.Add([&](const DialogueRef&) { Heard.push_back(Hero.InputBlocked() ? "held" : "free"); });
-    const Subscription bus = UI::CampaignEvents::Completed().Subscribe([&](const std::string& id) { Heard.push_back(id); });
+    Manager.OnDialogueCompleted.Add(
+        [&](const DialogueRef&) { Heard.push_back(Hero.InputBlocked() ? "held" : "free"); });
+    const Subscription bus =
+        UI::CampaignEvents::Completed().Subscribe([&](const std::string& id) { Heard.push_back(id); });
     Manager.StartDialogue(MakeDialogue(
-        {{.Text = "a", .NextLineIndex = 2}, {.Text = "b", .NextLineIndex = 9}, {.Text = "c", .NextLineIndex = 1}}, "done"));
+        {{.Text = "a", .NextLineIndex = 2}, {.Text = "b", .NextLineIndex = 9}, {.Text = "c", .NextLineIndex = 1}},
+        "done"));
     EXPECT_TRUE(Hero.MovementLocked());
 
     GameManager::Enter(GameState::Paused);
@@ -49,7 +52,8 @@ TEST_F(Conversation, FollowsItsJumpsAndFreesThePlayerBeforeSayingSo) {
 }
 
 TEST_F(Conversation, AChoiceTakesEffectOnlyOncePaidFor) {
-    const DialogueChoice order{.AffinityChange = 250, .MoneyCost = 12'000, .FinancialLogicChange = 20, .BalanceCorrection = 5};
+    const DialogueChoice order{
+        .AffinityChange = 250, .MoneyCost = 12'000, .FinancialLogicChange = 20, .BalanceCorrection = 5};
     CharacterData host, guest;
     auto& score = Add<Systems::ScoreSystem>();
     Manager.StartDialogue(MakeDialogue({{.SpeakerData = &guest, .Text = "?", .Choices = {order}}}), &host);
@@ -72,7 +76,8 @@ TEST_F(Conversation, AChoiceTakesEffectOnlyOncePaidFor) {
 }
 
 TEST_F(Conversation, OneBegunFromAnAnswerIsNotCutShortByThatAnswer) {
-    Manager.OnChoiceSelected.Add([&](const DialogueChoice&) { Manager.StartDialogue(MakeDialogue({{.Text = "next"}})); });
+    Manager.OnChoiceSelected.Add(
+        [&](const DialogueChoice&) { Manager.StartDialogue(MakeDialogue({{.Text = "next"}})); });
     Manager.StartDialogue(MakeDialogue({{.Text = "?", .Choices = {{.ChoiceText = "Ya"}}}}));
     Manager.SelectChoice(Manager.CurrentLine()->Choices[0]);
     EXPECT_THAT(TakeHeard(), ElementsAre("?", "next"));
@@ -89,7 +94,9 @@ TEST(Affinity, NeverLosesALevelAndNeedsAtLeastAPointForOne) {
 
 TEST_F(Conversation, AnNpcFacesThePlayerUntilAWhileAfterTheLastWord) {
     GameObject& naya = AddNpc(Person::Naya, {1, 0}, MakeDialogue({{.Text = "Hai"}}));
-    const auto facesWest = [&] { return naya.GetComponent<SpriteRenderer>()->Picture == Cast::Facings(Person::Naya)[6]; };
+    const auto facesWest = [&] {
+        return naya.GetComponent<SpriteRenderer>()->Picture == Cast::Facings(Person::Naya)[6];
+    };
     for (int talk = 0; talk < 2; ++talk) {
         Phone.PressKey(Key::E);
         Phone.Wait(3);
@@ -100,7 +107,8 @@ TEST_F(Conversation, AnNpcFacesThePlayerUntilAWhileAfterTheLastWord) {
     }
     Phone.Wait(0.5f);
     EXPECT_FALSE(facesWest());
-    EXPECT_TRUE(Phone.WaitUntil([&] { return !naya.GetComponent<Animator>()->IsEnabled(); }, 15)) << "she glances about";
+    EXPECT_TRUE(Phone.WaitUntil([&] { return !naya.GetComponent<Animator>()->IsEnabled(); }, 15))
+        << "she glances about";
 }
 
 TEST_F(Conversation, AScriptHoldsThePlayerFromItsFirstNodeToItsLast) {

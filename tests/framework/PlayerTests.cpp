@@ -119,7 +119,8 @@ TEST_F(Walking, WhoeverStandsLowerIsDrawnInFront) {
 
     HoldFor({Key::W}, 0.5f);
     EXPECT_LT(dovi.SortingOrder, naya.SortingOrder);
-    EXPECT_EQ(Hero.Owner().FindChild("BlobShadow")->GetComponent<SpriteRenderer>()->SortingOrder, dovi.SortingOrder - 1);
+    EXPECT_EQ(Hero.Owner().FindChild("BlobShadow")->GetComponent<SpriteRenderer>()->SortingOrder,
+              dovi.SortingOrder - 1);
 }
 
 TEST_F(Walking, AStationBackgroundGetsItsFloorOnce) {

@@ -121,10 +121,10 @@ TEST_F(GameSystems, EveryItemThatAQuestGivesHasWordsAndAnIcon) {
     int given = 0;
     for (const auto& quest : Adventure::SideQuestContent::All())
         for (const auto& step : quest.Steps)
-            if (!step.Gives.empty()) {
+            if (step.RewardItem) {
                 ++given;
-                EXPECT_NE(ItemCatalog::Get(step.Gives).Usage, ItemCatalog::Get("").Usage) << step.Gives;
-                EXPECT_TRUE(ItemCatalog::Icon(step.Gives)) << step.Gives;
+                EXPECT_NE(ItemCatalog::Get(*step.RewardItem).Usage, ItemCatalog::Get("").Usage) << *step.RewardItem;
+                EXPECT_TRUE(ItemCatalog::Icon(*step.RewardItem)) << *step.RewardItem;
             }
     EXPECT_GT(given, 0);
     EXPECT_TRUE(ItemCatalog::Icon("Buku Bon Baru") == ItemCatalog::Icon("Buku Bon Baru"));

@@ -28,7 +28,9 @@ struct MapLayout {
     }
 
     Vec2 Size() const { return Pair(Data, "width", "height") * Tile / Authored::Cast::PixelsPerUnit; }
-    Vec2 World(Vec2 pixel) const { return Center + (pixel / Authored::Cast::PixelsPerUnit - Size() / 2.f) * Vec2(1, -1); }
+    Vec2 World(Vec2 pixel) const {
+        return Center + (pixel / Authored::Cast::PixelsPerUnit - Size() / 2.f) * Vec2(1, -1);
+    }
     Vec2 Spawn() const { return World(Pair(Data, "spawnX", "spawnY")); }
 
     Vec2 Spot(std::string_view name) const {

@@ -1,5 +1,6 @@
 #include "framework/player/InteractionTargeting.h"
 
+#include "framework/player/InteractableCache.h"
 #include "interface/effects/InteractionPromptFX.h"
 #include "interface/effects/SpeechBubbleFX.h"
 
@@ -55,14 +56,7 @@ float HeadHeight(const GameObject& player) {
 } // namespace
 
 IInteractable* InteractionTargeting::GetInteractable(Collider* collider) {
-    IInteractable* found = nullptr;
-    for (const GameObject* object = collider ? &collider->Owner() : nullptr; object && !found;
-         object = object->Parent())
-        object->ForEachEnabled<IInteractable>([&](IInteractable& interactable) {
-            if (!found)
-                found = &interactable;
-        });
-    return found;
+    return collider ? Shared<InteractableCache>().Find(*collider) : nullptr;
 }
 
 void InteractionTargeting::Scan(const Stance& stance) {
@@ -86,7 +80,7 @@ void InteractionTargeting::HandleClick(const Stance& stance) {
         target->Interact();
 }
 
-void InteractionTargeting::TryInteract(const Stance& stance) {
+void InteractionTargeting::TryInteractWithNearestNPC(const Stance& stance) {
     if (IInteractable* target = Retarget(stance))
         target->Interact();
 }

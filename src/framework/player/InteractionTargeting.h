@@ -29,7 +29,7 @@ public:
 
     /// Uses the best target if this frame's click or tap landed on it.
     void HandleClick(const Stance& stance);
-    void TryInteract(const Stance& stance);
+    void TryInteractWithNearestNPC(const Stance& stance);
     void HideTalkBubble() { SetTalkAnchor(nullptr); }
 
 private:

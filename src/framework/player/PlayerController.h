@@ -64,7 +64,7 @@ public:
     Vec2 ResolveSafeLandingPosition(Vec2 desired) const { return _feet->ResolveSafeLandingPosition(desired); }
 
     /// Uses the best target in reach.
-    void Interact() { _targeting->TryInteract(CurrentStance()); }
+    void Interact() { _targeting->TryInteractWithNearestNPC(CurrentStance()); }
     Collider* InteractionTarget() const { return _targeting->Target(); }
 
     Event<bool> OnSprintChanged;
