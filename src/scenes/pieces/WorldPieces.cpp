@@ -134,6 +134,7 @@ GameObject& AddNpc(Person person, Vec2 position, Dialogue::DialogueRef dialogue)
 
 GameObject& AddCat(Vec2 position) {
     GameObject& cat = AddLoopingProp("Kucing stasiun", position, RowClip(Standing("Props/Cat"), {24, 20}, 0, 4));
+    cat.AddComponent<CapsuleCollider>(PersonFeet, Contact::Solid, Vec2(0, PersonFeet.y / 2));
     World::BlobShadow::Ensure(cat);
     cat.AddComponent<World::StationCat>(MakeDialogue({
         {.SpeakerName = "Kucing stasiun", .Text = "Meooong... rrr... rrr..."},

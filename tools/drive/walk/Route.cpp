@@ -12,6 +12,14 @@ constexpr std::uint8_t ComfortCells = 4;
 constexpr float CrowdingCost = 0.75f;
 constexpr float Infinity = std::numeric_limits<float>::infinity();
 
+/// Someone standing on the goal is met on the near side, not walked round for the sake of a finger's breadth.
+Vec2 AimFor(const Terrain& terrain, Vec2 start, Vec2 goal) {
+    constexpr float Lean = 0.15f;
+    const bool occupied = std::any_of(terrain.Obstacles.begin(), terrain.Obstacles.end(),
+                                      [&](const Rect& obstacle) { return obstacle.Contains(goal); });
+    return occupied ? MoveTowards(goal, start, Lean) : goal;
+}
+
 } // namespace
 
 Route::Route(const Terrain& terrain, Vec2 start, Vec2 goal)
@@ -22,7 +30,7 @@ Route::Route(const Terrain& terrain, Vec2 start, Vec2 goal)
         return;
     MarkReachable(*first);
     _goalIsCutOff = _ground[_grid.CellAt(goal)] == Ground::Free;
-    _end = Nearest(goal, Ground::Reachable);
+    _end = Nearest(AimFor(terrain, start, goal), Ground::Reachable);
     FlowTo(*_end);
 }
 
