@@ -39,7 +39,7 @@ void FootstepDustEffect::SpawnDust(bool isSprinting, Vec2 moveDir) {
     DustPuff& puff = TakePuff();
     puff.Age = 0;
     puff.Lifetime = kind.Lifetime;
-    puff.BaseScale = kind.Scale;
+    puff.BaseScale = kind.Scale * _settings.Magnification;
     puff.Velocity =
         Vec2{Random::Range(-SideDrift, SideDrift), Random::Range(LeastRise, MostRise)} - kind.Kick * moveDir;
     puff.Renderer->Owner().SetPosition(Owner().Position() + _settings.FootOffset +

@@ -8,6 +8,9 @@ struct DustSettings {
     Vec2 FootOffset{0, -0.36f};
     float WalkInterval = 0.32f, SprintInterval = 0.18f;
     Color DustColor{0.88f, 0.85f, 0.80f, 0.70f};
+
+    /// To suit the scale of the art.
+    float Magnification = 1;
 };
 
 /// Small puffs left at the feet. They are reused, so walking makes no new objects.

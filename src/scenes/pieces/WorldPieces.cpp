@@ -108,7 +108,7 @@ void AddWorldServices() {
 Player::PlayerController& AddPlayer(Vec2 position) {
     GameObject& dovi = AddFigure("Player", Person::Dovi, position, PlayerFeet);
     dovi.Tag = Player::PlayerTag;
-    dovi.AddComponent<Player::FootstepDustEffect>(Player::DustSettings{.FootOffset = {0, 0.06f}});
+    dovi.AddComponent<Player::FootstepDustEffect>(Player::DustSettings{.FootOffset = {0, 0.06f}, .Magnification = 5});
 
     // The idle frames breathe by whole pixels; a squash on top of them would only make the picture crawl.
     dovi.AddComponent<Player::PlayerAnimation>(Player::BreathingSettings{.EnableIdleBreathing = false});
