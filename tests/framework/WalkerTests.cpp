@@ -1,5 +1,6 @@
 #include "FrameworkTest.h"
 
+#include "driver/Driver.h"
 #include "support/StationScene.h"
 #include "walk/Walker.h"
 
@@ -32,6 +33,16 @@ TEST_F(Walker, StopsAtAnObstacleFacingItAndKnowsWhenThereIsNoWay) {
     EXPECT_EQ(Walk(Phone, {2, 1.5f}), WalkResult::Arrived);
     EXPECT_THAT(player.Body().Position(), IsNear(Vec2(2, 0.75f), 0.12f));
     EXPECT_THAT(player.FacingVector(), IsNear(Vec2(0, 1), 0.f));
+}
+
+TEST_F(Walker, AnswersTheDriversCommand) {
+    const auto ask = [&](const char* line) { return nlohmann::json::parse(Drive::Driver(Phone).Answer(line)); };
+    EXPECT_EQ(ask("walk 1 1").at("error"), "this scene has no player");
+
+    AddFloor({-1, -1, 4, 1});
+    AddPlayer({0, 0});
+    EXPECT_NEAR(ask("walk 3 0").at("player").at(0).get<double>(), 3, 0.12);
+    EXPECT_EQ(ask("walk 1e30 0").at("ok"), false);
 }
 
 TEST_F(Walker, CrossesEveryMapOfTheTown) {

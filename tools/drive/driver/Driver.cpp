@@ -2,6 +2,7 @@
 
 #include "base/Utf8.h"
 #include "look/Look.h"
+#include "walk/Walker.h"
 
 #include <iostream>
 #include <map>
@@ -11,6 +12,7 @@ namespace Dovi::Drive {
 namespace {
 
 constexpr float LongestWait = 24 * 60 * 60;
+constexpr float FarthestGoal = 1000;
 
 void Require(bool condition, const std::string& otherwise) {
     if (!condition)
@@ -72,6 +74,12 @@ void Press(VirtualDevice& device, Arguments& arguments) {
     Require(device.Press(label), "no button is labelled '" + label + "'");
 }
 
+void WalkTo(VirtualDevice& device, Arguments& arguments) {
+    const Vec2 goal = arguments.Point();
+    const std::string failure(FailureOf(Length(goal) <= FarthestGoal ? Walk(device, goal) : WalkResult::NoWay));
+    Require(failure.empty(), failure);
+}
+
 void Shoot(VirtualDevice& device, Arguments& arguments) {
     const std::string file = arguments.Rest("a file name");
     Require(device.Screenshot(file), "cannot write " + file);
@@ -87,6 +95,7 @@ const std::map<std::string, void (*)(VirtualDevice&, Arguments&)> Commands{
     {"click", [](VirtualDevice& device, Arguments& arguments) { device.Click(arguments.Point()); }},
     {"touch", Touch},
     {"press", Press},
+    {"walk", WalkTo},
     {"shot", Shoot},
     {"background", [](VirtualDevice& device, Arguments&) { device.SetBackground(true); }},
     {"foreground", [](VirtualDevice& device, Arguments&) { device.SetBackground(false); }},

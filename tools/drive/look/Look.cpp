@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/Inspection.h"
+#include "framework/player/PlayerController.h"
 
 namespace Dovi::Drive {
 namespace {
@@ -10,6 +11,15 @@ using Json = nlohmann::ordered_json;
 
 Json ToJson(Rect area) {
     return {RoundToInt(area.Min.x), RoundToInt(area.Min.y), RoundToInt(area.Width()), RoundToInt(area.Height())};
+}
+
+Json ToJson(Vec2 point) {
+    return {RoundToInt(point.x * 1000) / 1000.0, RoundToInt(point.y * 1000) / 1000.0};
+}
+
+Json PlayerPosition() {
+    const auto* player = Player::PlayerController::Find();
+    return player ? ToJson(player->Body().Position()) : Json();
 }
 
 Json Texts() {
@@ -35,14 +45,9 @@ Json Buttons() {
 } // namespace
 
 Json Look() {
-    return {{"scene", Scenes::ActiveName()},
-            {"screen", ""},
-            {"area", ""},
-            {"player", nullptr},
-            {"marker", nullptr},
-            {"texts", Texts()},
-            {"buttons", Buttons()},
-            {"things", Json::array()}};
+    return {{"scene", Scenes::ActiveName()}, {"screen", ""},           {"area", ""},
+            {"player", PlayerPosition()},    {"marker", nullptr},      {"texts", Texts()},
+            {"buttons", Buttons()},          {"things", Json::array()}};
 }
 
 } // namespace Dovi::Drive

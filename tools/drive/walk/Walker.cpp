@@ -133,9 +133,9 @@ WalkResult Walk(VirtualDevice& device, Vec2 goal) {
 
 std::string_view FailureOf(WalkResult result) {
     switch (result) {
-    case WalkResult::NoPlayer: return "This scene has no player.";
-    case WalkResult::NoWay: return "There is no way there on foot.";
-    case WalkResult::Stuck: return "The player got stuck on the way.";
+    case WalkResult::NoPlayer: return "this scene has no player";
+    case WalkResult::NoWay: return "there is no way there on foot";
+    case WalkResult::Stuck: return "the player got stuck on the way";
     default: return "";
     }
 }
