@@ -42,6 +42,8 @@ TEST_F(Walker, AnswersTheDriversCommand) {
     AddFloor({-1, -1, 4, 1});
     AddPlayer({0, 0});
     EXPECT_NEAR(ask("walk 3 0").at("player").at(0).get<double>(), 3, 0.12);
+    AddAtm({1, 0.8f});
+    EXPECT_EQ(ask("look").at("things").at(0).at("name"), "ATM");
     EXPECT_EQ(ask("walk 1e30 0").at("ok"), false);
 }
 

@@ -2,7 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/Inspection.h"
-#include "framework/player/PlayerController.h"
+#include "framework/camera/CameraBounds.h"
+#include "framework/world/SceneDoor.h"
 
 namespace Dovi::Drive {
 namespace {
@@ -20,6 +21,24 @@ Json ToJson(Vec2 point) {
 Json PlayerPosition() {
     const auto* player = Player::PlayerController::Find();
     return player ? ToJson(player->Body().Position()) : Json();
+}
+
+Json Things() {
+    Json things = Json::array();
+    const auto* player = Player::PlayerController::Find();
+    if (!player)
+        return things;
+    const auto* area = Core::CameraBounds::FindContaining(player->Body().Position());
+    for (const Component* component : Scenes::FindAll<Component>()) {
+        const bool isDoor = dynamic_cast<const World::SceneDoor*>(component);
+        if (!component->IsEnabled() || !(isDoor || dynamic_cast<const Characters::IInteractable*>(component)))
+            continue;
+        const GameObject& object = component->Owner();
+        if (Core::CameraBounds::FindContaining(object.Position()) == area)
+            things.push_back(
+                {{"kind", isDoor ? "door" : "object"}, {"name", object.Name}, {"at", ToJson(object.Position())}});
+    }
+    return things;
 }
 
 Json Texts() {
@@ -45,9 +64,9 @@ Json Buttons() {
 } // namespace
 
 Json Look() {
-    return {{"scene", Scenes::ActiveName()}, {"screen", ""},           {"area", ""},
-            {"player", PlayerPosition()},    {"marker", nullptr},      {"texts", Texts()},
-            {"buttons", Buttons()},          {"things", Json::array()}};
+    return {{"scene", Scenes::ActiveName()}, {"screen", ""},      {"area", ""},
+            {"player", PlayerPosition()},    {"marker", nullptr}, {"texts", Texts()},
+            {"buttons", Buttons()},          {"things", Things()}};
 }
 
 } // namespace Dovi::Drive
