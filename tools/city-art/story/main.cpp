@@ -15,12 +15,12 @@ struct Picture {
     const char* Name;
     Canvas (*Draw)();
     /// Few colours bind a picture together, and keep its file small.
-    int Colors = 56;
+    int Colors = 112;
 };
 
 constexpr Picture Pictures[] = {
-    {"Menu/Town", MenuTown, 96},
-    {"Menu/Foreground", MenuForeground, 64},
+    {"Menu/Town", MenuTown, 160},
+    {"Menu/Foreground", MenuForeground},
     {"Menu/Logo", Logo},
     {"Menu/Chapter1", ArrivalCard},
     {"Menu/Chapter2", LoanCard},
@@ -37,9 +37,9 @@ constexpr Picture Pictures[] = {
     {"Story/warung_depan", WarungFront},
     {"Story/warung_dalam", WarungRoom},
     {"Story/warung_dapur", WarungKitchen},
-    {"Story/warung_sambut", WarungWelcome, 96},
-    {"Story/warung_antar", WarungServing, 96},
-    {"Story/warung_raka", WarungOffer, 96},
+    {"Story/warung_sambut", WarungWelcome},
+    {"Story/warung_antar", WarungServing},
+    {"Story/warung_raka", WarungOffer},
     {"Story/kos_kamar", KosRoom},
     {"Story/kos_halaman", KosYard},
     {"Story/Promotion", PromotionPoster},

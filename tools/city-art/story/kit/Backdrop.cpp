@@ -7,6 +7,38 @@ namespace {
 
 constexpr float BandsBetweenSkyColors = 3;
 
+/// One rounded mass of a cloud, with smaller puffs round its edge.
+struct Billow {
+    Vec2 At;
+    float Radius;
+    std::vector<Vec3> Puffs;
+
+    bool Covers(Vec2 point) const {
+        return std::any_of(Puffs.begin(), Puffs.end(), [&](Vec3 puff) { return Distance(point, Vec2(puff)) < puff.z; });
+    }
+};
+
+/// From the top tier, which is furthest back, down to the base.
+std::vector<Billow> HeapBillows(Vec2 foot, Vec2 size) {
+    Dice dice(Vec3(foot, size.x));
+    const float lean = dice.Around(0.2f) * size.x;
+    std::vector<Billow> billows;
+    for (const float tier : {0.72f, 0.5f, 0.28f, 0.06f}) {
+        const float reach = size.x * (0.5f - 0.64f * tier);
+        for (float across = -reach; across < reach;) {
+            const float radius = size.y * dice.Between(0.14f, 0.25f) * (1.1f - 1.2f * std::abs(across) / size.x);
+            const Vec2 at = foot + Vec2(across + lean * tier, size.y * (dice.Around(0.07f) - tier));
+            Billow billow{at, radius, {{at, radius}}};
+            for (float angle = 160; angle < 380; angle += dice.Between(20, 40))
+                billow.Puffs.emplace_back(at + Vec2(Cos(angle) * 1.3f, Sin(angle) * 0.8f) * radius,
+                                          radius * dice.Between(0.25f, 0.52f));
+            billows.push_back(billow);
+            across += radius * dice.Between(1.5f, 2.4f);
+        }
+    }
+    return billows;
+}
+
 } // namespace
 
 Backdrop::Backdrop(const Stage& stage, const Daylight& daylight)
@@ -46,34 +78,19 @@ Backdrop& Backdrop::MoonAndStars(Vec2 at) {
 }
 
 Backdrop& Backdrop::Cloud(Vec2 foot, Vec2 size) {
-    struct Puff {
-        Vec2 At;
-        float Radius, Depth;
-    };
-    Dice dice(Vec3(foot, size.x));
-    std::vector<Puff> puffs;
-    for (int puff = 0; puff < int(size.x * size.y / 45) + 14; ++puff) {
-        const float across = dice.Around(1), taper = 1 - std::abs(across), climb = dice.Between(0, 1);
-        const float crest = taper * (0.45f + 0.75f * Noise({across * 3.5f + foot.x, 0}));
-        const float radius = 2.5f + size.y * dice.Between(0.05f, 0.24f) * (0.3f + 0.7f * taper) * (1.1f - 0.5f * climb);
-        puffs.push_back({foot + Vec2(across * size.x / 2, -climb * crest * size.y), radius, -climb * size.y * 0.3f});
-    }
+    const std::vector<Billow> billows = HeapBillows(foot, size);
     _pixels.Each([&](Vec2i pixel) {
-        const Vec2 at(pixel), offset = (at - foot) / size;
-        if (std::abs(offset.x) > 0.8f || at.y > foot.y + 4 * Noise({at.x / 22, at.y}))
+        const Vec2 at(pixel);
+        if (std::abs(at.x - foot.x) > size.x || at.y > foot.y + 4 * Noise({at.x / 22, at.y}))
             return;
-        float nearest = -1e3f, light = 0;
-        for (const Puff& puff : puffs) {
-            const Vec2 within = (at - puff.At) / Vec2(puff.Radius * 1.3f, puff.Radius);
-            if (SqrLength(within) >= 1)
+        for (const Billow& billow : billows) {
+            if (!billow.Covers(at))
                 continue;
-            const float depth = puff.Depth + puff.Radius * std::sqrt(1 - SqrLength(within));
-            if (depth > nearest)
-                std::tie(nearest, light) = std::pair(depth, 0.9f * (within.x * _sunSide - within.y));
-        }
-        if (nearest > -1e3f) {
-            const float tone = 0.75f + light + 2.2f * offset.x * _sunSide - 2.4f * offset.y + 0.5f;
-            _pixels[pixel] = _daylight.Cloud[std::size_t(std::clamp(Floor(tone), 0, 3))];
+            // A billow is lit where its own outline, moved away from the sun, no longer covers it.
+            const Vec2 toSun = Vec2(0.55f * _sunSide, -0.85f) * billow.Radius;
+            const int lit = !billow.Covers(at + toSun * 0.4f) + !billow.Covers(at + toSun * 1.05f);
+            const int high = billow.At.y < foot.y - size.y * 0.16f;
+            _pixels[pixel] = _daylight.Cloud[std::size_t(lit + high)];
         }
     });
     return *this;
@@ -83,7 +100,9 @@ Backdrop& Backdrop::Streaks(float top, float bottom) {
     _pixels.Each([&](Vec2i pixel) {
         const auto density = [&](float row) {
             const float inside = Sin(180 * InverseLerp(top, bottom, row));
-            return RoughNoise({float(pixel.x) / 85, (row + float(pixel.x) * 0.04f) / 7}, 21) - 0.3f * (1 - inside);
+            return RoughNoise({float(pixel.x) / 85, (row + float(pixel.x) * 0.04f) / 7},
+                              std::uint32_t(_horizon + bottom)) -
+                   0.3f * (1 - inside);
         };
         if (density(float(pixel.y)) > 0.62f)
             _pixels[pixel] =
@@ -102,7 +121,7 @@ Backdrop& Backdrop::Volcano(Vec2 peak, float halfWidth) {
             return;
         // Gullies fan out from the crater, and wander as they fall.
         const float round = at.x / reach + 0.2f * (RoughNoise(at / 11.f, 2) - 0.5f);
-        const float light = 0.42f + 0.55f * round * _sunSide + 1.3f * (RoughNoise({round * 6, down * 1.6f}, 6) - 0.5f);
+        const float light = 0.42f + 0.5f * round * _sunSide + 1.6f * (RoughNoise({round * 8, down * 2.2f}, 6) - 0.5f);
         const Rgb rock = Mix(_daylight.MountainShade, _daylight.MountainLit, Band(light, 2, pixel, 0));
         const float mist = Band(down * down * 0.75f + 0.08f * Noise({at.x / 40, at.y / 2}), 7, pixel);
         _pixels[pixel] = Mix(rock, _daylight.Light.Haze, mist);

@@ -38,9 +38,20 @@ void Dome(Stage& stage, Vec3 foot, float radius) {
         radius);
 }
 
-void ShopFront(Stage& stage, const ShopLook& look) {
+void GlazedFront(Stage& stage, const ShopLook& look) {
+    stage.Box({-look.Width / 2, 0, 0.1f}, {look.Width / 2, 2.6f, 1}, Limewash(look.Wall));
+    stage.Block({0, 2.55f, 0}, {look.Width + 0.2f, 0.35f, 0.9f}, look.Trim);
+    const Material& glass = look.Lit ? LitGlass : Glass;
+    Window(stage, {0, 0.15f, 0.1f}, {1.7f, 2.2f}, look.Trim, glass);
+    for (const float side : {-1.f, 1.f}) {
+        Window(stage, {side * look.Width * 0.32f, 0.75f, 0.1f}, {look.Width * 0.22f, 1.6f}, look.Trim, glass);
+        PottedPlant(stage, {side * 1.3f, 0, -0.4f}, 1.1f);
+    }
+}
+
+void OpenFront(Stage& stage, const ShopLook& look) {
     const float half = look.Width / 2 - 0.35f;
-    const Material inside = look.Lit ? Material(Hex(0xe89c4c)).Glowing(0.9f) : Material(Wood[0]);
+    const Material inside = look.Lit ? Material(Hex(0xe89c4c)).Glowing(0.9f) : Material(Wood[1]);
     stage.Panel({-half, 0, 0.9f}, Right * (2 * half), Up * 2.6f, inside);
     for (const float side : {-1.f, 1.f})
         stage.Box({side * half, 0, 0}, {side * look.Width / 2, 2.6f, 1}, Limewash(look.Wall));
@@ -180,7 +191,7 @@ void Shop(Stage& stage, const ShopLook& look) {
     stage.Box({-size.x / 2, 2.6f, 0}, {size.x / 2, size.y, size.z}, Limewash(look.Wall));
     TiledRoof(stage, {0, size.y, size.z / 2}, {size.x + 0.7f, 2.6f, size.z + 1}, 1.2f,
               look.Upstairs ? ClayTiles : OldTiles);
-    ShopFront(stage, look);
+    (look.Glazed ? GlazedFront : OpenFront)(stage, look);
     if (look.Name.Width() > 0)
         stage.Sign({0, 3.5f, -0.5f}, look.Name, look.Lit ? 0.85f : 0.5f);
     if (!look.Upstairs)

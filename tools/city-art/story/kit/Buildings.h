@@ -20,6 +20,8 @@ struct ShopLook {
     Pixel Trim = Teal[1];
     Canvas Name;
     bool Upstairs = true;
+    /// Glass doors in place of an open counter.
+    bool Glazed = false;
     bool Lit = false;
 };
 

@@ -10,7 +10,7 @@ Daylight Morning(Vec3 sun) {
                       .Haze = Hue(0xb9dbe0),
                       .HazeDistance = 230},
             .Air = {Hue(0x3f7fcb), Hue(0x5aa2dc), Hue(0x8cc8e6), Hue(0xc4e6ea), Hue(0xf6f0d2)},
-            .Cloud = {Hue(0x9bbce0), Hue(0xc2d6ec), Hue(0xeceef0), Hue(0xfffbe8)},
+            .Cloud = {Hue(0x9bbce0), Hue(0xc2d6ec), Hue(0xe2e8f0), Hue(0xfffbe8)},
             .MountainShade = Hue(0x5b86ba),
             .MountainLit = Hue(0x86aec8)};
 }
@@ -56,14 +56,14 @@ Daylight Night(Vec3 moon) {
 
 Daylight Indoors(Daylight outside) {
     Mood& light = outside.Light;
-    light.Skylight = {0.64f, 0.57f, 0.60f};
-    light.Bounce = {0.58f, 0.46f, 0.50f};
-    light.Sunlight = {0.62f, 0.54f, 0.26f};
+    light.Skylight = {0.76f, 0.70f, 0.68f};
+    light.Bounce = {0.70f, 0.57f, 0.57f};
+    light.Sunlight = {0.55f, 0.48f, 0.22f};
     light.HazeDistance = 110;
     light.Beams = 0.1f;
     light.CornerReach = 0.55f;
     light.LineDistance = 22;
-    light.Vignette = 0.3f;
+    light.Vignette = 0.24f;
     return outside;
 }
 

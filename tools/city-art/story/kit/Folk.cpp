@@ -63,7 +63,8 @@ void Person(Stage& stage, Vec3 foot, const Townsperson& who) {
                 stage.Turned(Up * 0.1f, {{0.24f, 0}, {0.165f, 0.7f}}, legwear);
             for (const float side : {-1.f, 1.f})
                 Limbs(stage, hips, side, who, legwear);
-            Head(stage, Up * (hips + 0.68f), who);
+            stage.Place(
+                Up * (hips + 0.71f), 0, [&] { Head(stage, Vec3(0), who); }, 1.15f);
         });
     });
 }

@@ -44,13 +44,13 @@ void StockedShelf(Stage& stage, Vec3 left, float length, float goodsScale) {
         const Vec3 foot = left + Right * along;
         const Pixel color = dice.Pick(Brights), other = dice.Pick(Brights);
         const float height = dice.Between(0.16f, 0.25f) * goodsScale;
-        if (dice.Chance(0.4f)) {
+        if (dice.Chance(0.55f)) {
             stage.Block(foot, {0.12f * goodsScale, height, 0.1f}, color);
             stage.Block(foot + Up * (height * 0.4f), {0.125f * goodsScale, height * 0.3f, 0.11f}, China.Unlined());
-        } else if (dice.Chance(0.55f)) {
+        } else if (dice.Chance(0.85f)) {
             Jar(stage, foot, height, Mix(color, Wood[3], 0.6f), other);
         } else {
-            Bottle(stage, foot, height * 1.2f, Shift(color, -1), other);
+            Bottle(stage, foot, height * 1.2f, Red[1], other);
         }
     }
 }
@@ -123,7 +123,7 @@ void Heap(Stage& stage, Vec3 foot, float radius, float pieceRadius, Pixel color)
 void IcedTea(Stage& stage, Vec3 foot) {
     stage.AsOne([&] {
         stage.Turned(foot, {{0.036f, 0}, {0.037f, 0.012f}}, Sky[3]);
-        stage.Turned(foot, {{0.037f, 0.012f}, {0.041f, 0.07f}}, Material(Hex(0xb8501c)).Glowing(0.4f));
+        stage.Turned(foot, {{0.037f, 0.012f}, {0.041f, 0.07f}}, Material(Hex(0xc05c20)).Glowing(0.4f));
         stage.Turned(foot, {{0.041f, 0.07f}, {0.045f, 0.125f}, {0, 0.125f}},
                      Material(Hex(0xe08a2c), Pattern::Weave, Vec2(0.028f), Hex(0xf6bc6c)).Glowing(0.4f));
         stage.Turned(foot, {{0.045f, 0.125f}, {0.048f, 0.15f}}, Sky[3]);

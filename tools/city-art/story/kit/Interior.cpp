@@ -61,12 +61,12 @@ void CeilingFan(Stage& stage, Vec3 hub) {
 }
 
 void Curtain(Stage& stage, Vec3 top, Vec2 size, Pixel color) {
-    constexpr float Fold = 0.05f;
+    const float width = std::max(0.05f, 3 / stage.PixelsPerUnit(top));
     stage.AsOne([&] {
-        for (int fold = 0; float(fold) * Fold < size.x; ++fold) {
+        for (int fold = 0; float(fold) * width < size.x; ++fold) {
             const float depth = fold % 2 ? -0.04f : 0.04f;
-            stage.Panel(top + Vec3(float(fold) * Fold, 0, -depth / 2), {Fold, 0, depth}, Up * -size.y,
-                        Shift(color, fold % 2 ? -0.8f : 0));
+            stage.Panel(top + Vec3(float(fold) * width, 0, -depth / 2), {width, 0, depth},
+                        Up * (0.03f * float(fold % 3) - size.y), Shift(color, fold % 2 ? -0.7f : 0.4f));
         }
     });
 }
@@ -75,8 +75,9 @@ void Steam(Canvas& picture, Point foot, int width, int height) {
     picture.Paint({foot.X - 2 * width, foot.Y - height, 4 * width, height}, [&](int x, int y) {
         const float risen = float(foot.Y - y) / float(height);
         const float across = float(x - foot.X) / float(width) + 0.55f * risen * Sin(risen * 520 + float(foot.X));
-        const float body = Clamp01(1 - std::abs(across) / (0.6f + risen * 0.6f)) * (1 - risen * 0.85f);
-        const float density = body * (0.2f + 1.3f * Noise({across * 3.5f + 9, risen * 3}));
+        const float body =
+            Clamp01(1 - std::abs(across) / (0.9f + risen * 0.7f)) * (1 - risen * 0.85f) * Clamp01(0.25f + risen * 6);
+        const float density = body * (0.35f + 1.3f * Noise({across * 3.5f + 9, risen * 3}));
         return Hex(0xfff8ec, density > 0.55f ? 140 : density > 0.3f ? 70 : 0);
     });
 }

@@ -8,7 +8,7 @@ inline const Material Teak{Wood[1], Pattern::Planks, {2.2f, 0.16f}};
 inline const Material Pine{Wood[3], Pattern::Planks, {2.2f, 0.16f}};
 inline const Material TealBoards{Teal[2], Pattern::Boards, {0.18f, 6}};
 inline const Material Wicker{Wood[4], Pattern::Weave, {0.06f, 0.06f}, Wood[3]};
-inline const Material ClayTiles{Hex(0xcf5f30), Pattern::RoofTiles, {0.26f, 0.32f}};
+inline const Material ClayTiles{Hex(0xc4643c), Pattern::RoofTiles, {0.26f, 0.32f}};
 inline const Material OldTiles{Hex(0x9c4a34), Pattern::RoofTiles, {0.26f, 0.32f}};
 inline const Material RustyZinc{Hex(0x9aa4ac), Pattern::Zinc, {0.16f, 1}, Hex(0xb07a58)};
 inline const Material RedBrick{Hex(0xb85c3c), Pattern::Bricks, {0.36f, 0.14f}, Hex(0xcf8050)};

@@ -44,11 +44,25 @@ void Crown(Stage& stage, Vec3 root, int fronds, FrondShape shape, Vec2 rises, Pi
     }
 }
 
+/// Reaches out before it turns up to the light, thinning as it goes.
+void Bough(Stage& stage, Vec3 from, Vec3 to, float girth) {
+    constexpr float Section = 0.2f;
+    Dice dice(to);
+    Vec3 at = from;
+    stage.AsOne([&] {
+        for (float share = Section; share < 1.01f; share += Section) {
+            const Vec3 next = Sagging(from, to, girth * 1.5f, share) + dice.Within(Vec3(girth * 1.1f));
+            stage.Taper(at, next, (Vec2(1.15f, 1) - share * 0.75f) * girth, Bark);
+            at = next;
+        }
+    });
+}
+
 void Flower(Stage& stage, Vec3 at, float pixels, Pixel color) {
     if (pixels < 6)
         return stage.Dab(at, Vec2(pixels * 0.7f + 0.6f), 0, Up, color);
     for (const float slant : {10.f, 70.f, 130.f})
-        stage.Dab(at, {pixels, pixels * 0.35f}, slant, Up, color);
+        stage.Dab(at, {pixels, pixels * 0.4f}, slant, Up, Shift(color, 0.8f));
 }
 
 } // namespace
@@ -56,17 +70,17 @@ void Flower(Stage& stage, Vec3 at, float pixels, Pixel color) {
 void Foliage(Stage& stage, Vec3 centre, Vec3 radii, Pixel green, Pixel blossom) {
     Dice dice(centre);
     const float scale = stage.PixelsPerUnit(centre);
-    const float leaf = std::clamp(scale * 0.24f, 4.5f, 13.f);
+    const float leaf = std::clamp(scale * 0.24f, 4.5f, 10.f);
     const int leaves = stage.InView(centre, radii.x * 3)
-                           ? int(std::min(24 * radii.x * radii.y * scale * scale / (leaf * leaf), 700.f))
+                           ? int(std::min(24 * radii.x * radii.y * scale * scale / (leaf * leaf), 1000.f))
                            : 0;
     stage.AsOne([&] {
         stage.Ball(centre, radii * 0.72f, Material(Shift(green, -1.5f)).Unlined());
         for (int index = 0; index < leaves + 8; ++index) {
             const Vec3 outwards = dice.Direction();
             const Vec3 at = centre + outwards * radii * dice.Between(0.8f, 1.08f);
-            const float tone = outwards.y > 0.45f ? 0.7f : outwards.y < -0.25f ? -1.1f : 0;
-            if (blossom != Clear && outwards.y > -0.4f && dice.Chance(blossom == CempakaGold ? 0.07f : 0.45f))
+            const float tone = outwards.y > 0.5f ? 1.5f : outwards.y > 0.1f ? 0.6f : outwards.y > -0.4f ? -0.2f : -1.1f;
+            if (blossom != Clear && outwards.y > -0.4f && dice.Chance(blossom == CempakaGold ? 0.06f : 0.4f))
                 Flower(stage, at + outwards * radii * 0.1f, leaf * 0.8f, blossom);
             else
                 stage.Dab(at, {leaf * 1.15f, leaf * 0.62f}, -stage.Turn(outwards).x * 35 + dice.Around(22), outwards,
@@ -83,15 +97,16 @@ void Tree(Stage& stage, Vec3 foot, float height, Pixel green, Pixel blossom) {
         stage.Taper(foot, fork, {girth * 1.3f, girth * 0.85f}, Bark);
         stage.Taper(foot, foot + Up * (girth * 3), {girth * 2, girth * 1.1f}, Bark);
     });
-    const int clumps = height * stage.PixelsPerUnit(foot) > 70 ? 20 : 8;
+    const bool distant = height * stage.PixelsPerUnit(foot) < 70;
+    const int clumps = distant ? 8 : 24;
     for (int clump = 0; clump < clumps; ++clump) {
         const float outwards = std::sqrt((float(clump) + 0.3f) / float(clumps));
-        const Vec3 centre = foot + Heading(float(clump) * 137 + foot.x * 40) * (outwards * height * 0.4f) +
-                            Up * (height * (0.88f - 0.33f * outwards * outwards + dice.Around(0.05f)));
-        const float radius = height * dice.Between(0.13f, 0.19f) * (clumps > 8 ? 1 : 1.35f);
-        if (clump % 2 == 1)
-            stage.Taper(fork - Up * girth, centre, {girth * 0.6f, girth * 0.2f}, Bark);
-        Foliage(stage, centre, Vec3(1, 0.68f, 1) * radius, green, blossom);
+        const Vec3 centre = foot + Heading(float(clump) * 137 + foot.x * 40) * (outwards * height * 0.42f) +
+                            Up * (height * (0.9f - 0.36f * outwards * outwards + dice.Around(0.07f)));
+        const float radius = height * dice.Between(0.09f, 0.16f) * (distant ? 1.7f : 1);
+        if (clump % 3 == 2)
+            Bough(stage, fork - Up * (girth * dice.Between(0.5f, 3)), centre, girth * 0.62f);
+        Foliage(stage, centre, Vec3(1.1f, 0.62f, 1) * radius, Shift(green, float(clump % 3 - 1) * 0.4f), blossom);
     }
 }
 

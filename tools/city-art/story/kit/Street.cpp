@@ -94,10 +94,13 @@ void Flagpole(Stage& stage, Vec3 foot, float height) {
         return foot +
                Vec3(along * 0.22f, height - 0.1f - along * 0.04f + 0.08f * Sin(along * 70), 0.12f * Sin(along * 70));
     };
-    for (int fold = 0; fold < Folds; ++fold)
-        for (const float half : {0.f, 1.f})
-            stage.Panel(hem(fold) - Up * (0.58f * half), hem(fold + 1) - hem(fold), Up * -0.58f,
-                        Material(half > 0 ? White : Hex(0xe0302c)).Unlined().Glowing(0.4f));
+    stage.AsOne([&] {
+        for (int fold = 0; fold < Folds; ++fold)
+            for (const float half : {0.f, 1.f})
+                stage.Panel(
+                    hem(fold) - Up * (0.58f * half), hem(fold + 1) - hem(fold), Up * -0.58f,
+                    Material(Shift(half > 0 ? Plaster[3] : Hex(0xe0302c), -float(fold / 2 % 2) * 0.6f)).Glowing(0.5f));
+    });
 }
 
 void Pennant(Stage& stage, Vec3 foot, Pixel color) {
@@ -147,6 +150,7 @@ void MarketStall(Stage& stage, Vec3 foot, float turn, Pixel cloth) {
         Material canopy = Striped(cloth);
         canopy.Glow = 0.3f;
         Awning(stage, {0, 3.05f, 1.6f}, {3.1f, 0.7f, 2.3f}, canopy);
+        stage.Light({{0, 2, -0.6f}, LampYellow * 0.5f, 3});
         for (const float hook : {-1.f, -0.55f, 0.95f}) {
             stage.Line({hook, 2.4f, -0.3f}, {hook, 1.95f, -0.3f}, Wood[0]);
             for (float finger = 0; finger < 360; finger += 50)

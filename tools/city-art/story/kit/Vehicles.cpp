@@ -114,7 +114,7 @@ void BaksoCart(Stage& stage, Vec3 foot, float turn) {
             stage.Rod({end, 0, -0.32f}, {end, 1.95f, -0.32f}, 0.03f, Wood[2]);
         TiledRoof(stage, Up * 2.f, {2.1f, 0.25f, 1.1f}, 0, RustyZinc);
         Wheel(stage, {0, 0.38f, -0.42f}, 0.38f);
-        stage.Sign({-0.3f, 1.58f, -0.36f}, Text("BAKSO", Red[1]), 0.6f);
+        stage.Sign({-0.1f, 1.62f, -0.6f}, Tag("BAKSO", Plaster[3], Red[1]), 0.6f);
     });
 }
 

@@ -77,12 +77,13 @@ void StudyDesk(Stage& stage) {
     Table(stage, Desk, {1.6f, DeskTop, 0.65f}, Pine);
     const Vec3 top = Desk + Up * DeskTop;
     BookPile(stage, top + Vec3(0.58f, 0, 0), 6);
-    stage.Place(top + Vec3(0, 0, 0.05f), -12, [&] {
+    stage.Place(top + Vec3(-0.08f, 0, 0.05f), -12, [&] {
         stage.Block(Vec3(0), {0.38f, 0.02f, 0.26f}, Stone[2]);
         stage.Block(Away * 0.13f, {0.38f, 0.27f, 0.015f}, Iron);
         stage.Print({-0.17f, 0.03f, 0.12f}, Right * 0.34f, Up * 0.22f, Notice(30, 19, Sky[3], Sky[1]), 0.8f);
     });
-    stage.Turned(top + Vec3(-0.42f, 0, -0.1f), {{0.04f, 0}, {0.058f, 0.11f}, {0, 0.11f}}, Striped(Red[2], 0.05f));
+    stage.Turned(top + Vec3(-0.42f, 0, -0.1f), {{0.04f, 0}, {0.058f, 0.11f}, {0, 0.11f}},
+                 Material(Red[2], Pattern::Planks, {9, 0.04f}));
     Paper(stage, top + Vec3(-0.58f, 0, -0.1f), 20, Red[1]);
     Paper(stage, top + Vec3(0.3f, 0, -0.17f), -30, Sky[1]);
     Stool(stage, Desk + Vec3(0.1f, 0, -0.65f), Teal[2]);
@@ -91,19 +92,34 @@ void StudyDesk(Stage& stage) {
 void Bed(Stage& stage) {
     stage.Box({-2.2f, 0.1f, 2.2f}, {-1.1f, 0.34f, 4.15f}, Teak);
     stage.Box({-2.2f, 0, 4.1f}, {-1.1f, 0.95f, 4.18f}, Teak);
-    stage.Box({-2.17f, 0.34f, 2.23f}, {-1.13f, 0.5f, 4.1f}, Striped(Sky[2], 0.09f));
+    stage.Box({-2.17f, 0.34f, 2.23f}, {-1.13f, 0.5f, 4.1f}, Striped(Rose[2], 0.09f));
     stage.Ball({-1.7f, 0.6f, 3.85f}, {0.36f, 0.13f, 0.2f}, China);
     stage.Taper({-2.05f, 0.6f, 2.8f}, {-2, 0.6f, 3.6f}, Vec2(0.11f), Gold[1]);
     stage.AsOne([&] {
         for (const float fold : {0.f, 0.22f, 0.45f})
-            stage.Ball({-1.5f - fold * 0.2f, 0.48f, 2.5f + fold}, {0.48f, 0.13f, 0.24f},
-                       Material(Red[1], Pattern::Gingham, Vec2(0.1f), Gold[0]));
+            stage.Ball({-1.5f - fold * 0.2f, 0.48f, 2.5f + fold}, {0.48f, 0.13f, 0.24f}, Material(Sky[1]));
     });
+}
+
+void Guitar(Stage& stage) {
+    stage.AsOne([&] {
+        stage.Ball(Up * 1.2f, {0.2f, 0.19f, 0.06f}, Wood[3]);
+        stage.Ball(Up * 1.42f, {0.15f, 0.15f, 0.06f}, Wood[3]);
+    });
+    stage.Ball({0, 1.37f, -0.05f}, {0.05f, 0.05f, 0.02f}, Wood[0]);
+    stage.Block({0, 1.45f, -0.05f}, {0.05f, 0.52f, 0.03f}, Wood[0]);
+    stage.Block({0, 1.95f, -0.05f}, {0.08f, 0.14f, 0.03f}, Wood[2]);
+}
+
+void RiceCooker(Stage& stage, Vec3 foot) {
+    stage.Turned(foot, {{0.13f, 0}, {0.15f, 0.03f}, {0.15f, 0.17f}}, China);
+    stage.Turned(foot, {{0.155f, 0.17f}, {0.14f, 0.23f}, {0, 0.26f}}, Red[2]);
+    stage.Block(foot + Vec3(0, 0.03f, -0.15f), {0.08f, 0.08f, 0.02f}, Red[2]);
 }
 
 void Bedroom(Stage& stage) {
     constexpr float Half = 2.2f, Depth = 4.2f, Height = 2.75f, Wall = Depth - 0.08f;
-    const Material plaster = Limewash(Hex(0xcfe0cc)), dado = Limewash(Hex(0x8cb4a8));
+    const Material plaster = Limewash(Hex(0xdcecd0)), dado = Limewash(Hex(0x88c0ac));
     stage.Floor({-Half, -1}, {Half, Depth}, 0,
                 Material(Plaster[2], Pattern::Chequer, Vec2(0.35f), Hex(0xd0c4b0)).Glossy(0.14f));
     stage.Place({-Half, 0, -1}, 90, [&] { InnerWall(stage, {Depth + 1, Height}, {}, plaster, dado); });
@@ -122,21 +138,21 @@ void Bedroom(Stage& stage) {
     stage.Sign({-1.6f, 1.33f, Wall}, Signboard({"LULUS!", "TAHUN INI"}, Plaster[3], Sky[1]), 0);
     stage.Sign({-0.4f, 1.85f, Wall}, Notice(30, 40, Plaster[3], Red[2]), 0);
     stage.Sign({-0.3f, 1.36f, Wall}, Tag("BAYAR UKT!", Gold[2], Red[1]), 0.1f);
-    stage.Block({-0.55f, 0, 3.9f}, {0.6f, 0.55f, 0.45f}, Wood[3]);
-    stage.Turned({-0.55f, 0.55f, 3.85f}, {{0.14f, 0}, {0.16f, 0.18f}, {0.12f, 0.27f}, {0, 0.29f}}, Rose[2]);
-    stage.Turned({1.95f, 0, 2.9f}, {{0.15f, 0}, {0.15f, 0.38f}, {0.04f, 0.48f}, {0.04f, 0.55f}, {0, 0.55f}},
+    for (const float drawer : {0.f, 1.f, 2.f}) {
+        stage.Block({-0.55f, drawer * 0.25f, 3.9f}, {0.7f, 0.24f, 0.45f}, Shift(Teal[2], drawer * 0.5f));
+        stage.Block({-0.55f, drawer * 0.25f + 0.13f, 3.66f}, {0.16f, 0.03f, 0.03f}, China);
+    }
+    RiceCooker(stage, {-0.62f, 0.74f, 3.85f});
+    stage.Turned({2, 0, 3.5f}, {{0.15f, 0}, {0.15f, 0.38f}, {0.04f, 0.48f}, {0.04f, 0.55f}, {0, 0.55f}},
                  Material(Sky[2], Pattern::Planks, {9, 0.1f}));
-    stage.Place({Half - 0.06f, 0, 3.6f}, -90, [&] {
-        Curtain(stage, {0, 1.95f, 0}, {0.4f, 0.8f}, Sky[1]);
-        Curtain(stage, {0.55f, 1.95f, 0}, {0.3f, 0.95f}, Rose[1]);
-    });
+    stage.Place({Half - 0.2f, 0, 3.7f}, -45, [&] { Guitar(stage); });
     stage.Floor({-0.9f, 1.9f}, {0.7f, 3.2f}, 0.005f, Material(Wood[4], Pattern::Gingham, Vec2(0.14f), Leaf[2]));
     Paper(stage, {-0.2f, 0.01f, 2.9f}, 35, Red[1]);
     BookPile(stage, {0.3f, 0, 2.9f}, 3);
     stage.Place(Up * -3.f, 0, [&] {
         Ground(stage, Lawn);
         for (const float x : {2.f, 11.f, 20.f})
-            AnyHouse(stage, {x, 0, 26}, -20, true);
+            AnyHouse(stage, {x, -1, 30}, -20, true);
         CoconutPalm(stage, {13, 0, 36}, 10, 1);
     });
 }
@@ -191,8 +207,10 @@ Canvas KosAtNight() {
 Canvas KosRoom() {
     Stage stage({.Eye = {0, 1.3f, 0.3f}, .Focal = 320, .Vanishing = {240, 120}});
     Bedroom(stage);
-    Daylight light = Indoors(Morning({0.62f, 0.5f, 0.7f}));
-    light.Light.Skylight = {0.58f, 0.58f, 0.7f};
+    stage.Light({{0.8f, 1.7f, 3.2f}, Hue(0xffe0a0) * 0.55f, 3.6f});
+    Daylight light = Indoors(Morning({0.75f, 0.42f, 0.9f}));
+    light.Light.Skylight = {0.66f, 0.69f, 0.8f};
+    light.Light.Beams = 0.16f;
     return Backdrop(stage, light).Cloud({330, 85}, {110, 36}).Paint();
 }
 
@@ -202,7 +220,7 @@ Canvas DimasAwake() {
     Canvas dimas = People::DimasFigure();
     dimas.Filter(dimas.Bounds(), [](int x, int y, Pixel pixel) {
         const float lit = Band(Clamp01(1.25f - Distance(Vec2(x, y), {70, 92}) / 85), 4, {x, y});
-        return ToPixel(ToRgb(pixel) * Mix(Rgb{0.26f, 0.3f, 0.55f}, Rgb{0.8f, 0.95f, 1.2f}, lit)).WithAlpha(pixel.A);
+        return ToPixel(ToRgb(pixel) * Mix(Rgb{0.26f, 0.3f, 0.55f}, Rgb{0.8f, 1, 1.3f}, lit)).WithAlpha(pixel.A);
     });
     stage.Cutout({-0.3f, 0.74f, 3}, dimas, 1);
     Table(stage, {-0.2f, 0, 2.2f}, {2.6f, 0.98f, 0.9f}, Teak);
@@ -213,18 +231,19 @@ Canvas DimasAwake() {
         stage.Block({0, 0, 0.012f}, {0.122f, 0.206f, 0.002f}, Material(Sky[3]).Glowing().Unlined());
     });
     stage.Light({{-0.17f, 1.22f, 2.6f}, ScreenBlue * 0.8f, 2.4f, 0.26f});
+    stage.Light({{-0.2f, 1.5f, 2.2f}, ScreenBlue * 0.5f, 1.5f});
     return Backdrop(stage, SmallHours()).MoonAndStars({385, 50}).Paint();
 }
 
 Canvas LoanOffer() {
-    Stage stage({.Eye = {1.05f, 1.02f, 2.75f}, .Vanishing = {240, 84}});
+    Stage stage({.Eye = {1.05f, 1.02f, 2.75f}, .Vanishing = {240, 80}});
     Bedroom(stage);
     const Vec3 top = Desk + Up * DeskTop;
-    stage.Cutout(top + Vec3(0, 0, -0.16f), LoanAdvert(), 1);
+    stage.Cutout(top + Vec3(0.01f, 0, -0.16f), LoanAdvert(), 1);
     Canvas bill = Notice(70, 84, Plaster[3], Plaster[3]);
     DrawTextCentered(bill, {0, 5, 70, 7}, "TAGIHAN", Sky[0], Font::Large);
     bill.Blit(Tag("JATUH TEMPO", Plaster[3], Red[1]), {9, 48});
-    stage.Cutout(top + Vec3(-0.27f, 0, -0.08f), bill.Outlined(Plaster[0]), 0.25f);
+    stage.Cutout(top + Vec3(-0.27f, 0, -0.08f), bill.Outlined(Plaster[0]), 0.4f);
     for (const float coin : {0.f, 0.008f, 0.016f})
         stage.Turned(top + Vec3(0.22f + coin * 0.3f, coin, -0.18f), {{0.025f, 0}, {0.025f, 0.007f}, {0, 0.007f}},
                      Steel);

@@ -17,10 +17,11 @@ constexpr Camera CardView{.Eye = {0, 2, 0}, .Focal = 110, .Vanishing = {40, 92},
 Canvas Looming(const Canvas& temptation, Pixel zenith, Pixel glow) {
     Stage stage(CardView);
     Ground(stage, Paving);
-    stage.Cutout({0, 4.5f, 40}, temptation, 1);
+    stage.Cutout({0, 3.2f, 40}, temptation, 1);
     for (const Vec3 house : {Vec3(-7.5f, 0, 19), Vec3(7.6f, 0, 20), Vec3(0.5f, -0.6f, 34)})
         stage.Place(house, -house.x * 5, [&] { House(stage, {.Size = {6, 2.8f, 4}, .Lit = true}); });
-    StreetLamp(stage, {-2.6f, 0, 15}, true);
+    stage.Light({{0, 2, 15}, LampYellow * 1.4f, 8});
+    stage.Light({{0, 2, 10}, LampYellow, 5});
     Person(stage, {0.6f, 0, 12}, {Headwear::Hair, Teal[2], Stance::Standing, 180});
     Hedge(stage, {-4, 0, 11}, {-2.6f, 0, 11}, 0.9f);
     Hedge(stage, {3, 0, 11}, {4, 0, 11}, 0.9f);

@@ -80,9 +80,9 @@ Canvas RadioSet() {
         radio.Line(std::exchange(from, to), to, Ink);
     radio.Line({103, 48}, {107, 41}, Ink);
     radio.Line({107, 41}, {111, 39}, Ink);
-    radio.Ellipse({90, 44, 22, 17}, Red[1]);
-    radio.Polygon({{104, 61}, {112, 53}, {104, 54}}, Plaster[3]);
-    DrawText(radio, {93, 49}, "BARU", Gold[2]);
+    radio.Ellipse({87, 43, 25, 17}, Red[1]);
+    radio.Polygon({{103, 60}, {111, 55}, {104, 55}}, Plaster[3]);
+    DrawText(radio, {92, 48}, "BARU", Gold[2]);
     return radio;
 }
 
@@ -138,7 +138,7 @@ Canvas PromotionPoster() {
     poster.Stand(Text("HADIAH RATUSAN RIBU", White).Outlined(Red[0]), {131, 35});
     Lay(poster, Signboard({"RP20.000", "PER TIKET"}, Plaster[3], Red[1]), {99, 39});
     poster.Fill({0, 69, Whole.W, 11}, Red[0]);
-    DrawTextCentered(poster, {0, 70, Whole.W, 7}, "S&K: TIKET KALAH HANGUS", Red[2]);
+    DrawTextCentered(poster, {0, 70, Whole.W, 7}, "S&K: TIKET KALAH HANGUS", Roof[3]);
     poster.Frame(Whole, WarmInk);
     poster.Frame(Whole.Inset(1), Gold[2]);
     return poster;

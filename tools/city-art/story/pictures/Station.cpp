@@ -54,7 +54,8 @@ void StationHall(Stage& stage) {
         stage.Block({0, step.y, 0.25f}, {step.x + 0.3f, 0.16f, 0.7f}, Roof[1]);
     }
     stage.Place({0, 6.2f, 4}, 90, [&] { TiledRoof(stage, Vec3(0), {7, 2, 8.6f}, 0, ClayTiles); });
-    Archway(stage, Up * 0.3f, {2.2f, 3.4f}, Plaster[1], Wood[0]);
+    Archway(stage, Up * 0.3f, {2.2f, 3.4f}, Plaster[1], Glass);
+    Window(stage, {0, 0.4f, -0.1f}, {2, 2.1f}, Wood[1], LitGlass);
     Awning(stage, Up * 4.5f, {7, 0.5f, 1.6f}, Material(Teal[2], Pattern::Zinc, {0.25f, 1}));
     for (const float step : {0.f, 1.f})
         stage.Block({0, 0, -0.4f}, {7 - step * 0.6f, 0.15f + step * 0.15f, 2 - step * 0.7f}, Stone[3]);
@@ -88,9 +89,8 @@ Canvas NotebookPages() {
 
 Canvas Platform() {
     Stage stage({.Eye = {0.2f, 1.25f, 0}, .Vanishing = {232, 138}});
-    stage.Place(Up * -0.8f, 0, [&] { Ground(stage, Lawn); });
-    stage.Box({-1.7f, -0.8f, 0}, {5.4f, 0, 46},
-              Material(Hex(0xe0ccac), Pattern::Chequer, Vec2(0.6f), Hex(0xc8ac90)).Glossy(0.12f));
+    stage.Place(Up * -0.9f, 0, [&] { Ground(stage, Lawn); });
+    stage.Box({-1.7f, -0.8f, 0}, {5.4f, 0, 46}, Material(Hex(0xe0ccac), Pattern::Chequer, Vec2(0.6f), Hex(0xc8ac90)));
     stage.Floor({-1.3f, 0}, {-1.1f, 46}, 0.005f, Gold[1]);
     Track(stage, {-3.4f, -0.7f, 0}, 90, 300);
     Track(stage, {-7.6f, -0.6f, 0}, 90, 300);
@@ -101,10 +101,10 @@ Canvas Platform() {
         for (float bay = 2; bay < 30; bay += 3.4f)
             Archway(stage, {bay, 0, 0}, {1.4f, 3.1f}, Plaster[1], TealBoards);
     });
-    stage.Sign({2.1f, 3.25f, 8.2f}, Signboard({"CEMPAKA", "+ 214 M"}, Sky[0], Plaster[3]), 0.75f);
+    stage.Sign({1.6f, 3.25f, 8.2f}, Signboard({"CEMPAKA", "+ 214 M"}, Sky[0], Plaster[3]), 0.75f);
     stage.Sign({4.2f, 3.1f, 8.2f}, ClockFace(25), 0.7f);
-    stage.Sign({3.8f, 2.5f, 13}, Tag("KELUAR >", Leaf[1], White), 0.8f);
-    for (const float x : {1.5f, 2.7f, 4.2f})
+    stage.Sign({2.5f, 2.3f, 8.2f}, Tag("KELUAR >", Leaf[1], White), 0.8f);
+    for (const float x : {1.2f, 2.f, 4.2f})
         stage.Line({x, 3.3f, 8.3f}, {x, 4.1f, 8.3f}, Ink);
     Bench(stage, {4.3f, 0, 8}, 2, -90);
     Person(stage, {4.3f, 0, 8.4f}, {Headwear::Peci, Plaster[3], Stance::Seated, -70});
@@ -117,7 +117,7 @@ Canvas Platform() {
     stage.Cutout({0.7f, 0, 7.9f}, DoviFromBehind(), 0.7f);
     TreeLine(stage, {-60, -0.8f, 60}, {20, -0.8f, 75}, 18, 7);
     CoconutPalm(stage, {-15, -0.8f, 27}, 9, 1.5f);
-    return Backdrop(stage, Afternoon({-1, 0.75f, -0.75f}))
+    return Backdrop(stage, Afternoon({-1, 0.62f, -0.25f}))
         .Streaks(0, 50)
         .Cloud({40, 100}, {170, 70})
         .Volcano({150, 56}, 150)
@@ -131,24 +131,24 @@ Canvas StationFront() {
     stage.Place({3.4f, 0, 21}, -14, [&] {
         StationHall(stage);
         Road(stage, -11.5f, -4.5f);
-        Flagpole(stage, {6.2f, 0, -2.6f}, 8);
+        Flagpole(stage, {7.4f, 0, -2.6f}, 8.6f);
         Angkot(stage, {-7.5f, 0, -6.2f}, 0);
-        BaksoCart(stage, {8.5f, 0, -3.5f}, 0);
-        Person(stage, {9.8f, 0, -3.6f}, {Headwear::Peci, Plaster[3], Stance::Standing, -30});
+        BaksoCart(stage, {7, 0, -3.7f}, 0);
+        Person(stage, {8.3f, 0, -3.8f}, {Headwear::Peci, Plaster[3], Stance::Standing, -30});
         Person(stage, {0.6f, 0, -2}, {Headwear::Headscarf, Sky[1], Stance::Walking, 20});
         Person(stage, {-2.6f, 0, -3.4f}, {Headwear::Hair, Red[2], Stance::Walking, -70});
         Hedge(stage, {-12, 0, -0.4f}, {-5, 0, -0.4f}, 1, Bougainvillea);
         StreetLamp(stage, {-4.8f, 0, -4}, false);
-        Motorbike(stage, {5.5f, 0, -6}, 20, Red[1]);
+        Motorbike(stage, {3.6f, 0, -6}, 20, Red[1]);
         TreeLine(stage, {-45, 0, 16}, {24, 0, 18}, 14, 8);
     });
-    Tree(stage, {-8.4f, 0, 10.5f}, 7.4f, DeepGreen, CempakaGold);
+    Tree(stage, {-7.6f, 0, 9.5f}, 6.6f, DeepGreen, CempakaGold);
     FallenLeaves(stage, {-2, 0, 7}, {4, 1.8f}, 40, CempakaGold);
     Hedge(stage, {3, 0, 5.6f}, {5, 0, 6.4f}, 0.8f, Bougainvillea);
     return Backdrop(stage, Morning({-0.9f, 0.62f, -0.6f}))
         .Streaks(0, 60)
-        .Cloud({430, 112}, {190, 90})
-        .Volcano({165, 62}, 170)
+        .Cloud({330, 90}, {190, 80})
+        .Volcano({150, 44}, 230)
         .Birds({200, 40}, 3)
         .Paint();
 }
@@ -170,16 +170,20 @@ Canvas TrainWindow() {
     });
     stage.Floor({-2, -1}, {2, 1.9f}, 2.3f, China);
     stage.Floor({-2, -1}, {2, 1.9f}, 0.1f, Iron);
-    for (const float side : {-1.f, 1.f})
-        stage.Ball({side * 1.17f, 0.7f, 1.3f}, {0.2f, 0.85f, 0.55f},
-                   Material(Teal[1], Pattern::Stripes, Vec2(0.06f), Teal[0]));
+    for (const float side : {-1.f, 1.f}) {
+        stage.Box({side * 1.16f, 0.4f, 0.6f}, {side * 1.4f, 1.45f, 1.75f},
+                  Material(Teal[2], Pattern::Boards, {0.14f, 9}));
+        stage.Box({side * 1.15f, 1.18f, 1.3f}, {side * 1.41f, 1.46f, 1.68f}, China);
+        stage.Box({side * 0.8f, 0.3f, 0.6f}, {side * 1.2f, 0.5f, 1.75f}, Teal[2]);
+    }
     stage.Box({-0.72f, 0.7f, 0.95f}, {0.72f, 0.75f, 1.85f}, Pine);
     stage.Cutout({-0.08f, 0.75f, 1.5f}, NotebookPages(), 0.85f);
     IcedTea(stage, {0.55f, 0.75f, 1.6f});
     stage.Cutout({-0.55f, 0.75f, 1.5f}, Signboard({"TIKET", "KE CEMPAKA"}, Gold[2], Red[0]), 0.7f);
     Heap(stage, {0.38f, 0.75f, 1.45f}, 0.07f, 0.032f, Hex(0xf89428));
     stage.Rod({-0.1f, 0.76f, 1.25f}, {0.14f, 0.76f, 1.35f}, 0.008f, Gold[1]);
-    Daylight light = Morning({-0.6f, 0.5f, 0.7f});
+    stage.Light({{0, 1.7f, 0.9f}, LampYellow * 0.7f, 2.4f});
+    Daylight light = Morning({-0.45f, 0.55f, 0.7f});
     light.Light.CornerReach = 0.3f;
     light.Light.Vignette = 0.3f;
     return Backdrop(stage, light)

@@ -147,7 +147,7 @@ Canvas Market() {
         AnyHouse(stage, {x, 0, 42}, 0);
     TreeLine(stage, {-30, 0, 52}, {30, 0, 52}, 10, 9);
     Tree(stage, {-6, 0, 28}, 9, FreshGreen, Flamboyant);
-    return Backdrop(stage, Morning({-0.7f, 0.85f, -0.6f})).Streaks(0, 50).Cloud({300, 84}, {210, 70}).Paint();
+    return Backdrop(stage, Morning({-0.8f, 0.7f, -0.7f})).Streaks(0, 50).Cloud({300, 84}, {210, 70}).Paint();
 }
 
 Canvas CafeStreet() {
@@ -164,13 +164,15 @@ Canvas CafeStreet() {
                {.Wall = Hex(0xb4d0e4),
                 .Trim = Sky[1],
                 .Name = Signboard({"PUSKESMAS"}, Plaster[3], Leaf[1]),
-                .Upstairs = false});
+                .Upstairs = false,
+                .Glazed = true});
         ShopAt(stage, {-6.8f, 0, 0}, 0,
                {.Wall = Hex(0xfcd4dc),
                 .Trim = Rose[1],
                 .Name = Signboard({"GLOW", "SKINCARE"}, Rose[1], White),
+                .Glazed = true,
                 .Lit = true});
-        for (const float x : {-21.f, -29.f, -38.f})
+        for (const float x : {-21.f, -29.f, -38.f, 8.5f})
             AnyHouse(stage, {x, 0, 1}, 0, true);
         Road(stage, -11, -4.6f);
         CafeTable(stage, {2.6f, 0, -3}, Roof[2]);
@@ -182,35 +184,39 @@ Canvas CafeStreet() {
         FairyLights(stage, {-3.4f, 4.6f, -0.4f}, {-11, 4.2f, -4}, 0.5f);
         StreetLamp(stage, {-3.4f, 0, -4.1f}, true);
         StreetLamp(stage, {-17, 0, -4.1f}, true);
+        Angkot(stage, {-18, 0, -6.5f}, 180);
         for (const float x : {-3.5f, -10.f, 4.4f})
             PottedPlant(stage, {x, 0, -0.9f}, 1.4f);
         Motorbike(stage, {-6, 0, -5.4f}, 10, Teal[2]);
         Motorbike(stage, {-11.5f, 0, -5.3f}, 35, Red[2]);
         stage.Light({{0, 2, -1.6f}, LampYellow * 0.8f, 6});
         stage.Light({{-6.8f, 2, -1.6f}, Hue(0xff9cc0) * 0.6f, 5});
-        PowerLine(stage, {-44, 0, -4}, {16, 0, -4}, 3);
+        PowerLine(stage, {-52, 0, -4}, {12, 0, -4}, 3);
         TreeLine(stage, {-60, 0, 12}, {-10, 0, 12}, 8, 9);
     });
-    return Backdrop(stage, Sunset({-1, 0.36f, -0.42f}))
-        .Streaks(0, 80)
-        .Cloud({60, 110}, {190, 60})
-        .Birds({70, 40}, 4)
-        .Paint();
+    Daylight light = Sunset({-1, 0.3f, -0.2f});
+    light.Light.Sunlight *= 0.7f;
+    return Backdrop(stage, light).Streaks(0, 80).Cloud({60, 110}, {190, 60}).Birds({70, 40}, 4).Paint();
 }
 
 Canvas TownSquare() {
     Stage stage(Passerby);
     Ground(stage, Material(Hex(0xdcc8a8), Pattern::Chequer, Vec2(0.8f), Hex(0xc8a488)));
-    Fountain(stage, {4.3f, 0, 12.5f});
-    stage.Place({3, 0, 42}, -8, [&] { Mosque(stage); });
+    Fountain(stage, {4.6f, 0, 11.5f});
+    stage.Place({-1, 0, 42}, -8, [&] { Mosque(stage); });
     ShopAt(stage, {-11.6f, 0, 21}, 20,
-           {.Width = 8, .Trim = Leaf[1], .Name = Signboard({"BANK SYARIAH"}, Leaf[1], Gold[2])});
+           {.Width = 8, .Trim = Leaf[1], .Name = Signboard({"BANK SYARIAH"}, Leaf[1], Gold[2]), .Glazed = true});
     ShopAt(stage, {18.5f, 0, 30}, -18,
-           {.Width = 8, .Wall = Hex(0xf6dc9c), .Trim = Sky[1], .Name = Signboard({"IDMARET"}, Sky[1], White)});
+           {.Width = 8,
+            .Wall = Hex(0xf6dc9c),
+            .Trim = Sky[1],
+            .Name = Signboard({"IDMARET"}, Sky[1], White),
+            .Glazed = true});
     TreeLine(stage, {-45, 0, 56}, {45, 0, 56}, 16, 10);
-    Tree(stage, {-6.5f, 0, 30}, 8, FreshGreen, Flamboyant);
+    Tree(stage, {11, 0, 33}, 8, FreshGreen, Flamboyant);
     Hedge(stage, {-5, 0, 26}, {13, 0, 26}, 1.1f, Bougainvillea);
-    Tree(stage, {9.6f, 0, 11}, 8, DeepGreen, CempakaGold);
+    Tree(stage, {11.4f, 0, 13.5f}, 8.4f, DeepGreen, CempakaGold);
+    Tree(stage, {-10.5f, 0, 4}, 7);
     StreetLamp(stage, {-3.4f, 0, 12}, false);
     Bench(stage, {-5.2f, 0, 11}, 1.9f, 15);
     Person(stage, {-5.5f, 0, 10.9f}, {Headwear::Headscarf, Gold[0], Stance::Seated, 25});
@@ -248,6 +254,7 @@ Canvas Campus() {
         TreeLine(stage, {-55, 0, 10}, {-16, 0, 8}, 9, 9);
     });
     Tree(stage, {-8, 0, 12.5f}, 8, FreshGreen, Flamboyant);
+    Tree(stage, {-7.5f, 0, 2}, 7);
     NoticeBoard(stage, {-5.5f, 0, 10.2f});
     Bench(stage, {7, 0, 11}, 1.8f, -30);
     BookPile(stage, {6.6f, 0.48f, 11.2f}, 4);
@@ -255,8 +262,8 @@ Canvas Campus() {
     FallenLeaves(stage, {-3, 0, 8}, {3, 3}, 50, Flamboyant);
     return Backdrop(stage, Morning({-0.9f, 0.7f, -0.65f}))
         .Streaks(0, 60)
-        .Cloud({200, 95}, {190, 75})
-        .Cloud({450, 60}, {120, 35})
+        .Cloud({130, 120}, {200, 70})
+        .Cloud({440, 75}, {160, 60})
         .Paint();
 }
 
@@ -276,20 +283,21 @@ Canvas Park() {
     }
     for (float z = 4; z < 30; z += 0.5f)
         stage.Turned({-2.6f + 1.1f * Sin(z * 22), 0, z}, {{1, 0}, {0, z * 1e-4f}}, Material(Hex(0xdcbc88)).Unlined());
+    FallenLeaves(stage, {-2.4f, 0, 11}, {1, 5}, 60, Stone[3]);
     stage.Place({7.2f, 0, 21}, -20, [&] { Gazebo(stage); });
     Person(stage, {7, 0.5f, 21}, {Headwear::Peci, Plaster[3], Stance::Seated, -20});
-    Tree(stage, {-6.2f, 0, 10.5f}, 7.4f, DeepGreen, CempakaGold);
+    Tree(stage, {-6.2f, 0, 11}, 6.8f, Hex(0x589c50), CempakaGold);
     Tree(stage, {13.5f, 0, 19}, 8.5f, FreshGreen, Flamboyant);
     Tree(stage, {-6, 0, 27}, 7, FreshGreen, CempakaGold);
     Hedge(stage, {-24, 0, 31}, {24, 0, 29}, 1.5f, Bougainvillea);
-    TreeLine(stage, {-45, 0, 50}, {45, 0, 50}, 20, 6.5f);
+    TreeLine(stage, {-60, 0, 70}, {60, 0, 72}, 24, 7);
     Signpost(stage, {-4.9f, 1.5f, 9}, Signboard({"TAMAN WAKAF", "UNTUK SEMUA WARGA"}, Leaf[1], Plaster[3]));
     Bench(stage, {-4.8f, 0, 16}, 1.8f, 25);
     StreetLamp(stage, {-0.6f, 0, 19}, false);
     Tufts(stage, {2.5f, 0, 6.6f}, {2.8f, 1.4f}, 110, 0.26f, Gold[2]);
     Tufts(stage, {-4.6f, 0, 7.4f}, {1.1f, 2}, 70, 0.3f, Rose[2]);
     FallenLeaves(stage, {-2.5f, 0, 8}, {2, 3}, 50, CempakaGold);
-    return Backdrop(stage, Afternoon({-1, 0.55f, -0.35f}))
+    return Backdrop(stage, Afternoon({-1, 0.6f, -0.6f}))
         .Streaks(0, 60)
         .Cloud({390, 100}, {170, 70})
         .Volcano({280, 44}, 190)

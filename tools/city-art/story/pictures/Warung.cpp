@@ -42,7 +42,8 @@ void FoodCase(Stage& stage, Vec3 foot, float length) {
     constexpr Pixel Dishes[] = {Hex(0xe8a038), Hex(0xc83c28), Hex(0x68a844), Hex(0xfce8b8), Hex(0x8c4c28)};
     int dish = 0;
     stage.Block(foot + Away * 0.24f, {length, 0.66f, 0.01f},
-                Material(Hex(0xa8ccc8), Pattern::Panes, Vec2(1), Hex(0xd8f0e8)));
+                Material(Hex(0xa8ccc0), Pattern::Panes, Vec2(1), Hex(0xd8f0e0)).Glowing(0.6f));
+    stage.Light({foot + Vec3(0, 0.45f, -0.6f), LampYellow * 0.5f, 1.6f});
     for (const float shelf : {0.f, 0.33f, 0.66f}) {
         stage.Block(foot + Up * shelf, {length, 0.025f, 0.5f}, Steel);
         for (float x = 0.19f - length / 2; shelf < 0.5f && x < length / 2 - 0.1f; x += 0.33f) {
@@ -65,27 +66,23 @@ void LaidTable(Stage& stage, Vec3 foot) {
 
 void Stove(Stage& stage) {
     stage.Box({-HalfWidth, 0, 5}, {-1, 0.82f, 5.7f},
-              Material(Hex(0xb8d4d0), Pattern::Chequer, Vec2(0.15f), Plaster[3]));
+              Material(Hex(0xa8dcc4), Pattern::Chequer, Vec2(0.15f), Plaster[3]));
     for (const Vec3 burner : {Wok, RicePot}) {
         stage.Turned({burner.x, 0.82f, burner.z}, {{0.2f, 0}, {0.17f, 0.07f}, {0, 0.07f}}, Iron);
         for (float jet = 0; jet < 360; jet += 30)
             stage.Taper(Vec3(burner.x, 0.88f, burner.z) + Heading(jet) * 0.15f,
                         burner + Heading(jet) * 0.19f + Up * 0.03f, {0.022f, 0.002f},
-                        Material(Hex(0xffb040)).Glowing().Unlined());
+                        Material(int(jet) % 60 ? Hex(0xff8c30) : Hex(0x78b8ff)).Glowing().Unlined());
     }
     Bowl(stage, Wok, 0.28f, Hex(0x504858));
     Heap(stage, Wok + Up * 0.1f, 0.21f, 0.026f, Hex(0xf0b048));
     stage.Rod(Wok + Up * 0.18f, Wok + Vec3(-0.36f, 0.42f, 0.05f), 0.012f, Wood[3]);
-    stage.Turned(RicePot,
-                 {{0.19f, 0},
-                  {0.21f, 0.05f},
-                  {0.17f, 0.2f},
-                  {0.23f, 0.36f},
-                  {0.24f, 0.38f},
-                  {0.04f, 0.46f},
-                  {0.04f, 0.5f},
-                  {0, 0.5f}},
-                 Steel, 16);
+    stage.Turned(
+        RicePot,
+        {{0.15f, 0}, {0.19f, 0.04f}, {0.19f, 0.22f}, {0.205f, 0.23f}, {0.19f, 0.245f}, {0.03f, 0.3f}, {0, 0.3f}}, Steel,
+        20);
+    stage.Ball(RicePot + Up * 0.32f, Vec3(0.03f), Ink);
+    stage.Block(RicePot + Up * 0.17f, {0.5f, 0.025f, 0.08f}, Ink);
     Bowl(stage, {-2.85f, 0.82f, 5.25f}, 0.17f, Wicker);
     Heap(stage, {-2.85f, 0.88f, 5.25f}, 0.15f, 0.032f, Hex(0xf0cca0));
     Heap(stage, {-1.8f, 0.82f, 5.15f}, 0.09f, 0.018f, Red[2]);
@@ -113,7 +110,7 @@ void Shell(Stage& stage) {
 
 void BackWall(Stage& stage) {
     constexpr float Wall = Depth - 0.15f;
-    stage.Sign({1.75f, 2.15f, Wall}, MenuBoard(), 0.6f);
+    stage.Sign({1.55f, 2.25f, Wall}, MenuBoard(), 0.6f);
     for (const float height : {1.45f, 1.95f}) {
         StockedShelf(stage, {-1.7f, height, Wall}, 2.1f, 1.15f);
         StockedShelf(stage, {2.9f, height, Wall}, 0.5f);
@@ -121,7 +118,16 @@ void BackWall(Stage& stage) {
     stage.Box({-2.95f, 0, Wall + 0.08f}, {-1.95f, 2.2f, Depth}, Wood[1]);
     Curtain(stage, {-2.87f, 2.1f, Wall}, {0.84f, 1.7f}, Red[2]);
     stage.Sign({-0.6f, 2.6f, Wall}, ClockFace(17));
-    Sachets(stage, {-1.7f, 2.85f, 6.4f}, {-0.9f, 2.85f, 6.4f}, 6);
+    stage.Sign({-2.45f, 2.45f, Wall}, Tag("DAPUR", Plaster[3], Red[1]));
+    for (const float x : {-3.2f, 2.75f})
+        stage.Taper({x, 2.4f, Wall}, {x, 2.4f, Wall + 0.1f}, Vec2(0.19f), Wicker);
+    stage.Box({0.2f, 0, Wall - 0.3f}, {HalfWidth, 1.05f, Depth}, Teak);
+    for (float plate = 0; plate < 0.2f; plate += 0.035f)
+        Bowl(stage, {1.3f, 1.05f + plate, Wall - 0.15f}, 0.13f, China);
+    for (const float x : {1.65f, 1.85f})
+        stage.Turned({x, 1.05f, Wall - 0.15f}, {{0.07f, 0}, {0.07f, 0.28f}, {0.04f, 0.33f}, {0.04f, 0.38f}, {0, 0.38f}},
+                     x < 1.7f ? Red[2] : Teal[2]);
+    Sachets(stage, {-1.75f, 2.9f, 6.4f}, {-0.85f, 2.9f, 6.4f}, 7);
 }
 
 void DiningRoom(Stage& stage) {
@@ -132,27 +138,41 @@ void DiningRoom(Stage& stage) {
               Material(Wood[2], Pattern::Boards, {0.16f, 4}));
     stage.Box({-0.36f, CounterTop - 0.05f, 4.85f}, {HalfWidth, CounterTop, 5.55f}, Pine.Glossy(0.1f));
     FoodCase(stage, {2.55f, CounterTop, 5.2f}, 1.4f);
-    CrackerTin(stage, {-0.12f, CounterTop, 5.25f}, Sky[1]);
-    Jar(stage, {1.65f, CounterTop, 5.25f}, 0.22f, Rose[2], Gold[1]);
-    for (const Vec3 table : {WindowTable, Vec3(2.2f, 0, 2.9f), Vec3(-0.9f, 0, 1.2f)}) {
+    CrackerTin(stage, {-0.12f, CounterTop, 5.25f}, Sky[2]);
+    Jar(stage, {1.65f, CounterTop, 5.25f}, 0.22f, Roof[3], Red[1]);
+    Bowl(stage, {1.33f, CounterTop, 5.15f}, 0.14f, Wicker);
+    Heap(stage, {1.33f, CounterTop + 0.05f, 5.15f}, 0.12f, 0.035f, Gold[1]);
+    stage.Sign({0.9f, 0.7f, 4.9f}, Tag("KASIR", Gold[2], Red[1]));
+    for (const Vec3 table : {WindowTable, Vec3(1.9f, 0, 3.1f), Vec3(-1.9f, 0, 1)}) {
         LaidTable(stage, table);
         Stool(stage, table + Vec3(0.95f, 0, 0), Red[2]);
         Stool(stage, table + Vec3(-0.3f, 0, 0.75f), Sky[2]);
     }
-    CeilingFan(stage, {-0.9f, 2.55f, 3.6f});
+    CeilingFan(stage, {-0.7f, 2.45f, 3.3f});
     PendantLamp(stage, {0.2f, 2.35f, 5.4f}, 0.8f, 0.6f, 4);
     PendantLamp(stage, {2.3f, 2.4f, 3}, 0.7f, 0.45f, 4);
     PottedPlant(stage, {-2.9f, 0, 0.6f}, 1.5f);
+    PottedPlant(stage, {-3.3f, 1.03f, 3.7f}, 0.4f, Bougainvillea);
+    stage.Place({-HalfWidth + 0.12f, 0, 0}, 90, [&] {
+        for (const float window : {2.1f, 4.7f})
+            Curtain(stage, {window, 2.6f, 0}, {1.85f, 0.3f}, Red[2]);
+    });
+    stage.Sign({0.7f, 1.75f, 0.1f}, Notice(20, 28, Plaster[3], Leaf[2]), 0.1f);
+    Bunting(stage, {-HalfWidth, 2.95f, 0.4f}, {HalfWidth, 2.95f, 0.4f}, 0.12f);
 }
 
 void FriedEggRice(Stage& stage, Vec3 foot) {
     stage.Turned(foot, {{0.1f, 0}, {0.19f, 0.022f}, {0.175f, 0.026f}, {0, 0.012f}}, China, 24);
     stage.Turned(foot, {{0.15f, 0.024f}, {0, 0.025f}}, Leaf[2], 7);
-    stage.Ball(foot + Vec3(0, 0.03f, 0.02f), {0.1f, 0.085f, 0.09f},
-               Material(Hex(0xfff4dc), Pattern::Bricks, {0.012f, 0.008f}, White).Glowing(0.4f));
-    stage.Ball(foot + Vec3(0.02f, 0.065f, -0.06f), {0.085f, 0.05f, 0.02f}, Hex(0xd88c38));
-    stage.Ball(foot + Vec3(0.02f, 0.068f, -0.068f), {0.076f, 0.042f, 0.02f}, Material(White).Unlined().Glowing(0.6f));
-    stage.Ball(foot + Vec3(0.025f, 0.074f, -0.085f), {0.028f, 0.021f, 0.014f}, Material(Hex(0xffa818)).Glowing(0.6f));
+    stage.Ball(foot + Vec3(-0.03f, 0.03f, 0.02f), {0.1f, 0.1f, 0.09f},
+               Material(Hex(0xf4d898), Pattern::Bricks, {0.012f, 0.008f}, Hex(0xfff4dc)).Glowing(0.4f));
+    stage.Ball(foot + Vec3(0.03f, 0.058f, -0.06f), {0.07f, 0.04f, 0.02f}, Hex(0xd88c38));
+    stage.AsOne([&] {
+        for (float lobe = 0; lobe < 360; lobe += 72)
+            stage.Ball(foot + Vec3(0.03f + 0.035f * Cos(lobe), 0.06f + 0.018f * Sin(lobe), -0.078f),
+                       {0.033f, 0.021f, 0.01f}, Material(White).Unlined().Glowing(0.7f));
+    });
+    stage.Ball(foot + Vec3(0.042f, 0.068f, -0.09f), {0.023f, 0.018f, 0.014f}, Material(Hex(0xffa818)).Glowing(0.6f));
     Heap(stage, foot + Vec3(0.125f, 0.02f, -0.04f), 0.03f, 0.011f, Red[1]);
     for (const float slice : {0.f, 0.02f, 0.04f})
         stage.Ball(foot + Vec3(slice - 0.125f, 0.04f, -0.04f - slice), {0.026f, 0.022f, 0.005f}, Leaf[4]);
@@ -174,7 +194,8 @@ Canvas PaintIndoors(const Stage& stage, Vec3 sun = SunAtWindows) {
 }
 
 void Frontage(Stage& stage, bool night) {
-    const Material inside = night ? Material(Hex(0xf0a850)).Glowing(0.9f) : Material(Wood[1]);
+    const Material inside = night ? Material(Hex(0xf0a850), Pattern::Boards, {0.3f, 9}).Glowing(0.9f)
+                                  : Material(Wood[2], Pattern::Boards, {0.3f, 9});
     stage.Box({-4, 0, 1.2f}, {4, 3.3f, 6}, Material(Hex(0xf8e0ac), Pattern::Boards, {0.3f, 9}));
     stage.Panel({-3.7f, 0, 1.15f}, Right * 4.6f, Up * 2.6f, inside);
     StockedShelf(stage, {-3.6f, 1.9f, 1}, 4.4f, 1.3f);
@@ -182,9 +203,9 @@ void Frontage(Stage& stage, bool night) {
     stage.Box({1, 0, 0}, {4, 3.3f, 1.2f}, TealBoards);
     stage.Box({-4, 2.6f, 0}, {1, 3.3f, 1.2f}, TealBoards);
     stage.Block({-3.9f, 0, 0.1f}, {0.2f, 2.6f, 0.2f}, Teak);
-    stage.Box({1.3f, 0, -0.03f}, {2.4f, 2.25f, 0}, inside);
-    Curtain(stage, {1.3f, 2.25f, -0.08f}, {0.4f, 1.9f}, Red[2]);
-    stage.Sign({3.2f, 1.6f, -0.2f}, Signboard({"BUKA", "NASI", "SOTO", "ES TEH"}, Hex(0x28463e), Plaster[3]), 0.6f);
+    Window(stage, {1.85f, 0.12f, -0.03f}, {1, 2.1f}, Wood[1], night ? LitGlass : Glass);
+    Curtain(stage, {1.3f, 2.3f, -0.16f}, {1.1f, 0.6f}, Red[2]);
+    stage.Sign({3.25f, 1.6f, -0.1f}, Signboard({"BUKA", "NASI", "SOTO", "ES TEH"}, Hex(0x28463e), Plaster[3]), 0.6f);
     FoodCase(stage, {-2.4f, 0.95f, 0.1f}, 2.4f);
     CrackerTin(stage, {-0.7f, 0.95f, 0.1f}, Sky[1]);
     CrackerTin(stage, {0.6f, 0.95f, 0.1f}, Red[1]);
@@ -192,8 +213,9 @@ void Frontage(Stage& stage, bool night) {
     TiledRoof(stage, {0, 3.3f, 3}, {9.4f, 3, 7.4f}, 2.4f, ClayTiles);
     Awning(stage, {0, 3.2f, -0.3f}, {8.6f, 0.3f, 1.1f}, Striped(Leaf[2], 0.45f));
     stage.Sign({0.4f, 3.85f, -1}, Signboard({"WARUNG BU SITI", "MASAKAN RUMAH - HARGA JELAS"}, Gold[2], Red[1]), 0.75f);
-    Bench(stage, {-2.2f, 0, -1.3f}, 2.4f, 180);
-    Person(stage, {-2.8f, 0, -1.3f}, {Headwear::Peci, Sky[2], Stance::Seated, 175});
+    for (const float x : {-2.8f, -1.9f, -1.f})
+        Stool(stage, {x, 0, -0.9f}, x < -2 ? Red[2] : Sky[2]);
+    Person(stage, {-2.8f, 0, -0.9f}, {Headwear::Peci, Gold[1], Stance::Seated, 120});
     stage.Cutout({0.4f, 0, -1.2f}, SleepingCat());
     PottedPlant(stage, {2.9f, 0, -0.7f}, 0.9f, Bougainvillea);
     PottedPlant(stage, {3.9f, 0, -0.8f}, 1.2f);
@@ -202,7 +224,7 @@ void Frontage(Stage& stage, bool night) {
 Stage WarungLane(bool night) {
     Stage stage({.Eye = {0, 1.6f, 0}, .Vanishing = {240, 160}});
     Ground(stage, Dirt);
-    stage.Place({2.3f, 0, 12.5f}, -16, [&] {
+    stage.Place({2.2f, 0, 11.2f}, -12, [&] {
         Frontage(stage, night);
         stage.Floor({-4.6f, -2.2f}, {4.6f, 0}, 0.01f, Paving);
         Road(stage, -9, -3.6f);
@@ -213,15 +235,16 @@ Stage WarungLane(bool night) {
         Hedge(stage, {-24, 0, 1.4f}, {-5, 0, 1.4f}, 1.2f, Bougainvillea);
         for (const float x : {-15.f, -25.f, -36.f, 11.f})
             AnyHouse(stage, {x, 0, 9}, 0, night);
-        PowerLine(stage, {-30, 0, -3}, {10, 0, -3}, 3);
-        TreeLine(stage, {-60, 0, 24}, {16, 0, 18}, 14, 9);
+        PowerLine(stage, {-38, 0, 0}, {14, 0, 0}, 3);
+        TreeLine(stage, {-60, 0, 24}, {-4, 0, 22}, 11, 9);
+        FallenLeaves(stage, {-4, 0, -5}, {6, 1.5f}, 50, CempakaGold);
         Tufts(stage, {-3, 0, -3.2f}, {10, 0.2f}, 40, 0.25f);
         StreetLamp(stage, {-8, 0, -2.8f}, night);
         if (!night)
             return;
         FairyLights(stage, {-8, 3.2f, -2.8f}, {-4.3f, 2.8f, -1.4f}, 0.4f);
-        for (const float x : {-2.4f, 2.2f})
-            PendantLamp(stage, {x, 2.4f, -1.2f}, 0.4f, 1.1f, 7);
+        for (const float x : {-2.2f, 0.9f})
+            PendantLamp(stage, {x, 2.3f, -1.6f}, 0.5f, 1.3f, 7.5f);
     });
     return stage;
 }
@@ -239,27 +262,29 @@ Canvas WarungFront() {
 
 Canvas WarungAtNight() {
     const Stage stage = WarungLane(true);
-    return Backdrop(stage, Night({0.5f, 0.8f, -0.1f})).MoonAndStars({410, 28}).Cloud({330, 60}, {150, 22}).Paint();
+    return Backdrop(stage, Night({0.5f, 0.8f, -0.1f})).MoonAndStars({60, 34}).Cloud({150, 62}, {190, 36}).Paint();
 }
 
 Canvas WarungRoom() {
-    Stage stage({.Eye = {0.3f, 1.45f, 0.5f}, .Turn = -6, .Focal = 290, .Vanishing = {240, 128}});
+    Stage stage({.Eye = {0, 1.45f, 0.3f}, .Focal = 280, .Vanishing = {256, 122}});
     DiningRoom(stage);
     IcedTea(stage, WindowTable + Vec3(0.3f, TableTop, 0));
+    stage.Cutout({0.55f, CounterTop, 5.1f}, SleepingCat());
     Canvas picture = PaintIndoors(stage);
-    Steam(picture, stage.PixelAt(RicePot + Up * 0.45f), 10, 46);
+    Steam(picture, stage.PixelAt(RicePot + Up * 0.3f), 10, 46);
     return picture;
 }
 
 Canvas WarungKitchen() {
-    Stage stage({.Eye = {-1.75f, 1.35f, 6.85f}, .Turn = 180, .Focal = 300, .Vanishing = {240, 100}});
+    Stage stage({.Eye = {-1.7f, 1.36f, 6.62f}, .Turn = 180, .Focal = 255, .Vanishing = {290, 100}});
     DiningRoom(stage);
-    Person(stage, {-1.2f, 0, 1.95f}, {Headwear::Peci, Plaster[3], Stance::Seated, 0});
-    Person(stage, {0.05f, 0, 1.2f}, {Headwear::Headscarf, Rose[1], Stance::Seated, -100});
-    Person(stage, {1.9f, 0, 3.65f}, {Headwear::Hair, Sky[1], Stance::Seated, 0});
+    Person(stage, {-0.95f, 0, 1}, {Headwear::Headscarf, Rose[1], Stance::Seated, -100});
+    Person(stage, {-2.2f, 0, 1.7f}, {Headwear::Hair, Sky[1], Stance::Seated, 0});
+    Person(stage, {0.95f, 0, 3.1f}, {Headwear::Peci, Teal[2], Stance::Seated, 110});
+    Stool(stage, {0.95f, 0, 3.1f}, Red[2]);
     stage.Light({Wok + Vec3(0.3f, 0.5f, 0.6f), LampYellow * 0.7f, 2});
     Canvas picture = PaintIndoors(stage, {-1, 0.52f, -0.5f});
-    Steam(picture, stage.PixelAt(RicePot + Up * 0.42f), 30, 90);
+    Steam(picture, stage.PixelAt(RicePot + Up * 0.28f), 30, 90);
     Steam(picture, stage.PixelAt(Wok + Up * 0.2f), 32, 110);
     return picture;
 }
@@ -272,26 +297,27 @@ Canvas WarungWelcome() {
 }
 
 Canvas WarungServing() {
-    Stage stage({.Eye = {-2.35f, 1.02f, 1.95f}, .Turn = -4, .Vanishing = {240, 100}});
+    Stage stage({.Eye = {-2.4f, 1.02f, 2.15f}, .Vanishing = {215, 92}});
     DiningRoom(stage);
     const Vec3 plate = WindowTable + Vec3(0.02f, TableTop, 0.12f);
     FriedEggRice(stage, plate);
     IcedTea(stage, WindowTable + Vec3(-0.26f, TableTop, 0.06f));
-    stage.Cutout({-1.85f, 0.56f, 4}, People::BuSitiFigure().FlippedX(), 0.85f);
+    stage.Cutout({-1.7f, 0.56f, 3.9f}, People::BuSitiFigure().FlippedX(), 0.85f);
     Canvas picture = PaintIndoors(stage);
     Steam(picture, stage.PixelAt(plate + Up * 0.11f), 20, 75);
     return picture;
 }
 
 Canvas WarungOffer() {
-    Stage stage({.Eye = {0.8f, 1.25f, 6.6f}, .Turn = 172, .Vanishing = {240, 112}});
+    Stage stage({.Eye = {0.62f, 1.27f, 6.6f}, .Turn = 180, .Vanishing = {285, 114}});
     DiningRoom(stage);
-    stage.Cutout({1.1f, 0.78f, 4.4f}, People::RakaFigure(), 0.8f);
-    stage.Cutout({0.6f, CounterTop, 5.1f}, LoanFolder(), 0.85f);
-    Paper(stage, {1, CounterTop, 5.15f}, 25, Red[1]);
-    Daylight light = Indoors(Sunset({0.15f, 0.4f, -1}));
+    stage.Cutout({0.58f, 0.78f, 4.4f}, People::RakaFigure(), 0.8f);
+    stage.Cutout({0.98f, CounterTop, 5.1f}, LoanFolder(), 0.85f);
+    Paper(stage, {0.62f, CounterTop, 5.15f}, 25, Red[1]);
+    Daylight light = Indoors(Afternoon({0.35f, 0.3f, -1}));
     light.Light.Sunlight = {0.8f, 0.45f, 0.15f};
-    light.Light.Vignette = 0.45f;
+    light.Light.Skylight *= Rgb(0.9f, 0.8f, 0.85f);
+    light.Light.Vignette = 0.4f;
     light.Light.Beams = 0.07f;
     return Backdrop(stage, light).Paint();
 }

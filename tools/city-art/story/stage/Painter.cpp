@@ -92,8 +92,8 @@ private:
     float Sunshine(const Spot& spot, Vec2i pixel) const {
         const float facing = glm::dot(spot.Normal, _sun);
         if (spot.Surface->Leaf) {
-            const bool shaded = _tracer.Shaded(spot.Probe + _sun * (8 * PixelSize(spot)), _sun);
-            return Band(Clamp01(0.45f + facing * 0.8f) * (shaded ? 0.35f : 1), 3, pixel, 0);
+            const bool shaded = _tracer.Shaded(spot.Probe + _sun * (12 * PixelSize(spot)), _sun);
+            return Band(Clamp01(0.45f + facing * 0.8f) * (shaded ? 0.5f : 1), 3, pixel, 0);
         }
         if (facing < 0.02f || _tracer.Shaded(spot.Probe, _sun))
             return 0;
@@ -103,7 +103,7 @@ private:
     /// Each pixel of a four-by-four tile tries different directions; `SmoothOpenness` pools them.
     float Openness(const Spot& spot, Vec2i pixel) const {
         if (spot.Surface->Leaf)
-            return 0.75f + 0.25f * spot.Normal.y;
+            return 0.85f + 0.25f * spot.Normal.y;
         constexpr float GoldenAngle = 137.508f;
         int open = 0;
         for (int ray = 0; ray < CornerRays; ++ray) {
@@ -139,7 +139,7 @@ private:
             const float facing = spot.Surface->Picture ? 0.6f : glm::dot(spot.Normal, towards) / distance;
             if (nearness <= 0 || facing <= 0)
                 continue;
-            const float strength = Band(nearness * std::sqrt(nearness) * (0.55f + 0.6f * facing), 7, pixel);
+            const float strength = Band(nearness * std::sqrt(nearness) * (0.55f + 0.6f * facing), 7, pixel, 0.04f);
             if (strength > 0 && !_tracer.Shaded(spot.Probe, towards, 0.98f))
                 light += lamp.Color * strength;
         }
@@ -181,7 +181,7 @@ private:
         const Rgb paint = Shift(spot.Paint.Color, Accent(pixel));
         const float upward = Band(0.5f + 0.5f * spot.Normal.y, 3, pixel, 0.001f);
         const float sunward = Band(glm::dot(spot.Normal, glm::normalize(Vec3(_sun.x, 0.3f, -0.35f))), 1.5f, pixel, 0);
-        const float corner = 1 - Band(SmoothOpenness(pixel), 3, pixel, 0.04f);
+        const float corner = Band(1 - SmoothOpenness(pixel), 2.6f, pixel, 0);
         const Rgb ambient = Shift(Mix(_mood.Bounce, _mood.Skylight, upward), -2.3f * corner) * (1 + 0.13f * sunward);
         const Rgb light = ambient + _mood.Sunlight * spot.Sunshine + Lamplight(spot, pixel);
         const Rgb lit = paint * light + glm::max(light - 1.f, Rgb(0)) * 0.12f;
@@ -239,7 +239,7 @@ private:
             for (int tap = 0; tap < 16; ++tap)
                 sum += sunlitAir[pixel + Vec2i(tap % 4 - 2, tap / 4 - 2)] / 16;
             const float beam = Band(std::min(sum * _mood.Beams, 0.3f), 10, pixel, 0.02f);
-            const bool mote = beam > 0 && HashUnit(pixel.x, pixel.y) > 0.996f;
+            const bool mote = beam > 0 && HashUnit(pixel.x, pixel.y) > 0.9984f;
             _colors[pixel] = Mix(_colors[pixel], Hue(0xffe6a8), mote ? 0.75f : beam);
         });
     }
@@ -255,7 +255,8 @@ private:
             color += (1.f - glm::min(color, Rgb(1))) * tint * (0.7f * Band(nearness * nearness, 6, pixel, 0.12f));
         }
         const float outwards = SqrLength(Vec2(pixel) / Vec2(_camera.Size) * 2.f - Vec2(1, 0.8f)) / 2;
-        return _spots[pixel].Surface ? Shift(color, -6 * _mood.Vignette * Band(outwards * outwards, 3, pixel)) : color;
+        return _spots[pixel].Surface ? Shift(color, -6 * _mood.Vignette * Band(outwards * outwards, 3, pixel, 0.025f))
+                                     : color;
     }
 
     const Stage& _stage;

@@ -209,22 +209,26 @@ void Stage::Print(Vec3 corner, Vec3 across, Vec3 along, const Canvas& picture, f
     AddPicture(Seen(corner), Turn(across), Turn(along), picture, glow);
 }
 
+void Stage::AddFacing(Vec2 foot, float depth, const Canvas& picture, float glow) {
+    const Vec2 size(picture.Width(), picture.Height());
+    const Vec3 corner = _camera.RayThrough(glm::round(foot - Vec2(size.x / 2, 0))) * depth;
+    const float pixel = depth / _camera.Focal;
+    AddPicture(corner, Right * (pixel * size.x), Up * (pixel * size.y), picture, glow);
+    std::fill(_faces.back().Normals, _faces.back().Normals + 3, glm::normalize(Up - Away));
+    _surfaces.back().Leaf = true;
+}
+
 void Stage::Sign(Vec3 centre, const Canvas& picture, float glow) {
+    // Lettering only stays whole when it faces the viewer, so the board swings out from a slanting wall.
     const Vec3 middle = Seen(centre), level = Turn(Right) / _scale;
-    const float pixel = middle.z / _camera.Focal;
-    const float foreshortening = level.x - level.z * middle.x / middle.z;
-    const Vec3 across = level * (pixel * float(picture.Width()) / foreshortening);
-    const Vec3 along = Up * (pixel * float(picture.Height()));
-    AddPicture(middle - (across + along) / 2.f, across, along, picture, glow);
+    const float halfWidth = middle.z / _camera.Focal * float(picture.Width()) / 2;
+    const float swing = halfWidth * std::abs(level.z / (level.x - level.z * middle.x / middle.z));
+    AddFacing(_camera.Project(middle) + Vec2(0, float(picture.Height()) / 2), middle.z - swing, picture, glow);
+    _surfaces.back().CastsShadow = swing < 0.15f;
 }
 
 void Stage::Cutout(Vec3 foot, const Canvas& picture, float glow) {
-    const float pixel = Seen(foot).z / _camera.Focal;
-    const Vec3 across = Right * (pixel * float(picture.Width()));
-    Vec3 corner = Seen(foot) - across / 2.f;
-    corner = _camera.RayThrough(glm::round(_camera.Project(corner))) * corner.z;
-    AddPicture(corner, across, Up * (pixel * float(picture.Height())), picture, glow);
-    _surfaces.back().Leaf = true;
+    AddFacing(_camera.Project(Seen(foot)), Seen(foot).z, picture, glow);
 }
 
 void Stage::Line(Vec3 from, Vec3 to, Pixel color) {

@@ -76,7 +76,7 @@ public:
     void Dab(Vec3 at, Vec2 pixels, float slant, Vec3 facing, Pixel color);
     /// An upright picture, sized so that each of its pixels is one of the finished picture's.
     void Sign(Vec3 centre, const Canvas& picture, float glow = 0.3f);
-    /// The same, standing on `foot` and facing the viewer.
+    /// The same, standing on `foot`.
     void Cutout(Vec3 foot, const Canvas& picture, float glow = 0.5f);
     /// A picture stretched over a panel.
     void Print(Vec3 corner, Vec3 across, Vec3 along, const Canvas& picture, float glow = 0);
@@ -102,6 +102,7 @@ private:
     void Begin(const Material& material);
     Face& AddFace(Vec3 corner, Vec3 across, Vec3 along, bool triangle);
     void AddPicture(Vec3 corner, Vec3 across, Vec3 along, const Canvas& picture, float glow);
+    void AddFacing(Vec2 foot, float depth, const Canvas& picture, float glow);
     void Revolve(Vec3 foot, Vec3 axis, Vec3 side, Vec3 depth, const std::vector<Ring>& rings, int sides);
 
     Camera _camera;
