@@ -14,16 +14,17 @@
 namespace Dovi::Art::Story {
 namespace {
 
+constexpr float Half = 2.2f, Depth = 4.2f, Height = 2.75f, Wall = Depth - 0.08f;
 constexpr float DeskTop = 0.74f;
 constexpr Vec3 Desk{1.05f, 0, 3.85f};
 
 void Lodgings(Stage& stage, bool night) {
-    constexpr float Storey = 3, Half = 6.6f;
+    constexpr float Storey = 3, Wing = 6.6f;
     constexpr float DimasBay = 1.6f;
-    stage.Box({-Half, 0, 1.3f}, {Half, 2 * Storey, 7}, Limewash(Hex(0xc8e4c0)));
-    TiledRoof(stage, {0, 2 * Storey, 3.4f}, {2 * Half + 1.2f, 3, 7.8f}, 2.6f, ClayTiles);
+    stage.Box({-Wing, 0, 1.3f}, {Wing, 2 * Storey, 7}, Limewash(Hex(0xc8e4c0)));
+    TiledRoof(stage, {0, 2 * Storey, 3.4f}, {2 * Wing + 1.2f, 3, 7.8f}, 2.6f, ClayTiles);
     for (const float floor : {0.15f, Storey}) {
-        stage.Box({-Half, floor - 0.2f, 0}, {Half, floor, 1.3f}, Limewash(Plaster[3]));
+        stage.Box({-Wing, floor - 0.2f, 0}, {Wing, floor, 1.3f}, Limewash(Plaster[3]));
         for (const float bay : {-4.8f, -1.6f, DimasBay, 4.8f}) {
             const bool awake = night && floor == Storey && bay == DimasBay;
             Door(stage, {bay - 0.7f, floor, 1.3f}, Wood[2]);
@@ -35,11 +36,11 @@ void Lodgings(Stage& stage, bool night) {
     }
     for (const float post : {-6.45f, -3.2f, 0.f, 3.2f, 6.45f})
         stage.Block({post, 0, 0.12f}, {0.22f, 2 * Storey, 0.22f}, China);
-    Railing(stage, {-Half, Storey, 0.05f}, {Half, Storey, 0.05f}, 0.9f, Teal[1], 0.27f);
+    Railing(stage, {-Wing, Storey, 0.05f}, {Wing, Storey, 0.05f}, 0.9f, Teal[1], 0.27f);
     stage.Panel({-2.6f, Storey + 0.95f, -0.04f}, Right * 0.9f, Up * -0.8f,
                 Material(Wood[1], Pattern::Batik, Vec2(0.25f), Gold[1]));
     stage.Panel({4, Storey + 0.95f, -0.04f}, Right * 0.6f, Up * -0.7f, Striped(Red[2], 0.15f));
-    Hedge(stage, {-Half, Storey + 0.2f, -0.1f}, {-4.4f, Storey + 0.6f, -0.1f}, 0.9f, Bougainvillea);
+    Hedge(stage, {-Wing, Storey + 0.2f, -0.1f}, {-4.4f, Storey + 0.6f, -0.1f}, 0.9f, Bougainvillea);
     stage.Sign({1.6f, 2.7f, -0.3f}, Signboard({"KOS CEMPAKA"}, Plaster[3], Teal[0]), night ? 0.15f : 0.6f);
     Bench(stage, {2.6f, 0.15f, 0.7f}, 1.5f);
     for (const float x : {-3.2f, 0.f, 3.3f})
@@ -117,27 +118,13 @@ void RiceCooker(Stage& stage, Vec3 foot) {
     stage.Block(foot + Vec3(0, 0.03f, -0.15f), {0.08f, 0.08f, 0.02f}, Red[2]);
 }
 
-void Bedroom(Stage& stage) {
-    constexpr float Half = 2.2f, Depth = 4.2f, Height = 2.75f, Wall = Depth - 0.08f;
-    const Material plaster = Limewash(Hex(0xdcecd0)), dado = Limewash(Hex(0x88c0ac));
-    stage.Floor({-Half, -1}, {Half, Depth}, 0,
-                Material(Plaster[2], Pattern::Chequer, Vec2(0.35f), Hex(0xd0c4b0)).Glossy(0.14f));
-    stage.Place({-Half, 0, -1}, 90, [&] { InnerWall(stage, {Depth + 1, Height}, {}, plaster, dado); });
-    stage.Place({Half, 0, Depth}, -90, [&] { InnerWall(stage, {Depth + 1, Height}, {}, plaster, dado); });
-    stage.Place({-Half, 0, Depth}, 0, [&] {
-        InnerWall(stage, {2 * Half, Height}, {{{2.6f, 1.1f}, {3.9f, 2.3f}, 2}}, plaster, dado);
-    });
-    RafteredCeiling(stage, {-Half, -1}, {Half, Depth}, Height);
-    Curtain(stage, {0.2f, 2.42f, Wall - 0.06f}, {0.3f, 1.4f}, Gold[1]);
-    Curtain(stage, {1.62f, 2.42f, Wall - 0.06f}, {0.3f, 1.4f}, Gold[1]);
-    StudyDesk(stage);
-    Bed(stage);
+void Belongings(Stage& stage) {
     stage.Box({-2.1f, 1.72f, Wall - 0.15f}, {-0.9f, 1.76f, Depth}, Wood[2]);
     Books(stage, {-2, 1.76f, Wall - 0.04f}, 0.7f);
     PottedPlant(stage, {-1.05f, 1.76f, Wall - 0.08f}, 0.35f);
     stage.Sign({-1.6f, 1.33f, Wall}, Signboard({"LULUS!", "TAHUN INI"}, Plaster[3], Sky[1]), 0);
-    stage.Sign({-0.4f, 1.85f, Wall}, Notice(30, 40, Plaster[3], Red[2]), 0);
-    stage.Sign({-0.3f, 1.36f, Wall}, Tag("BAYAR UKT!", Gold[2], Red[1]), 0.1f);
+    stage.Sign({-0.45f, 1.7f, Wall}, Notice(30, 40, Plaster[3], Red[2]), 0);
+    stage.Sign({-0.42f, 1.28f, Wall}, Tag("BAYAR UKT!", Gold[2], Red[1]), 0.1f);
     for (const float drawer : {0.f, 1.f, 2.f}) {
         stage.Block({-0.55f, drawer * 0.25f, 3.9f}, {0.7f, 0.24f, 0.45f}, Shift(Teal[2], drawer * 0.5f));
         stage.Block({-0.55f, drawer * 0.25f + 0.13f, 3.66f}, {0.16f, 0.03f, 0.03f}, China);
@@ -149,16 +136,36 @@ void Bedroom(Stage& stage) {
     stage.Floor({-0.9f, 1.9f}, {0.7f, 3.2f}, 0.005f, Material(Wood[4], Pattern::Gingham, Vec2(0.14f), Leaf[2]));
     Paper(stage, {-0.2f, 0.01f, 2.9f}, 35, Red[1]);
     BookPile(stage, {0.3f, 0, 2.9f}, 3);
+}
+
+void Bedroom(Stage& stage) {
+    const Material plaster = Limewash(Hex(0xdcecd0)), dado = Limewash(Hex(0x88c0ac));
+    stage.Floor({-Half, -1}, {Half, Depth}, 0,
+                Material(Plaster[2], Pattern::Chequer, Vec2(0.35f), Hex(0xd0c4b0)).Glossy(0.14f));
+    stage.Place({-Half, 0, -1}, 90, [&] { InnerWall(stage, {Depth + 1, Height}, {}, plaster, dado); });
+    // The side window is out of sight; it is there for the sun that it lays across the back wall.
+    stage.Place({Half, 0, Depth}, -90, [&] {
+        InnerWall(stage, {Depth + 1, Height}, {{{1.5f, 1.5f}, {2.4f, 2.6f}, 2}}, plaster, dado);
+    });
+    stage.Place({-Half, 0, Depth}, 0, [&] {
+        InnerWall(stage, {2 * Half, Height}, {{{2.6f, 1.1f}, {3.9f, 2.3f}, 2}}, plaster, dado);
+    });
+    RafteredCeiling(stage, {-Half, -1}, {Half, Depth}, Height);
+    Curtain(stage, {0.2f, 2.42f, Wall - 0.06f}, {0.3f, 1.4f}, Gold[1]);
+    Curtain(stage, {1.62f, 2.42f, Wall - 0.06f}, {0.3f, 1.4f}, Gold[1]);
+    StudyDesk(stage);
+    Bed(stage);
+    Belongings(stage);
     stage.Place(Up * -3.f, 0, [&] {
         Ground(stage, Lawn);
         for (const float x : {2.f, 11.f, 20.f})
-            AnyHouse(stage, {x, -1, 30}, -20, true);
+            AnyHouse(stage, {x, 1, 30}, -20, true);
         CoconutPalm(stage, {13, 0, 36}, 10, 1);
     });
 }
 
 Daylight SmallHours() {
-    Daylight light = Night({0.4f, 0.55f, 1});
+    Daylight light = Night({0.3f, 0.55f, 1});
     light.Light.Sunlight = {0.2f, 0.3f, 0.4f};
     light.Light.CornerReach = 0.5f;
     light.Light.Vignette = 0.35f;
@@ -208,9 +215,9 @@ Canvas KosRoom() {
     Stage stage({.Eye = {0, 1.3f, 0.3f}, .Focal = 320, .Vanishing = {240, 120}});
     Bedroom(stage);
     stage.Light({{0.8f, 1.7f, 3.2f}, Hue(0xffe0a0) * 0.55f, 3.6f});
-    Daylight light = Indoors(Morning({0.75f, 0.42f, 0.9f}));
+    Daylight light = Indoors(Morning({1, 0.2f, -0.62f}));
     light.Light.Skylight = {0.66f, 0.69f, 0.8f};
-    light.Light.Beams = 0.16f;
+    light.Light.Beams = 0.09f;
     return Backdrop(stage, light).Cloud({330, 85}, {110, 36}).Paint();
 }
 
@@ -243,7 +250,7 @@ Canvas LoanOffer() {
     Canvas bill = Notice(70, 84, Plaster[3], Plaster[3]);
     DrawTextCentered(bill, {0, 5, 70, 7}, "TAGIHAN", Sky[0], Font::Large);
     bill.Blit(Tag("JATUH TEMPO", Plaster[3], Red[1]), {9, 48});
-    stage.Cutout(top + Vec3(-0.27f, 0, -0.08f), bill.Outlined(Plaster[0]), 0.4f);
+    stage.Cutout(top + Vec3(-0.225f, 0, -0.08f), bill.Outlined(Plaster[0]), 0.4f);
     for (const float coin : {0.f, 0.008f, 0.016f})
         stage.Turned(top + Vec3(0.22f + coin * 0.3f, coin, -0.18f), {{0.025f, 0}, {0.025f, 0.007f}, {0, 0.007f}},
                      Steel);

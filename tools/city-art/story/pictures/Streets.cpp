@@ -104,6 +104,19 @@ void NoticeBoard(Stage& stage, Vec3 foot) {
     TiledRoof(stage, foot + Up * 2.3f, {2.6f, 0.4f, 0.8f}, 0, OldTiles);
 }
 
+void LilyPond(Stage& stage, Vec3 pond) {
+    stage.Turned(pond, {{4.6f, 0.01f}, {0, 0.01f}}, Material(Teal[2]).Glossy(0.6f), 20);
+    Dice dice(4);
+    for (float angle = 0; angle < 360; angle += 7) {
+        stage.Ball(pond + Heading(angle) * 4.7f, Vec3(1, 0.6f, 0.8f) * dice.Between(0.2f, 0.36f),
+                   Shift(Stone[3], -dice.Between(0, 1.5f)));
+        if (dice.Chance(0.25f))
+            Tufts(stage, pond + Heading(angle) * 5.f, Vec2(0.2f), 3, angle < 180 ? 0.8f : 0.4f, Rose[2]);
+        if (dice.Chance(0.3f))
+            stage.Ball(pond + Heading(angle) * dice.Between(2.4f, 4), {0.3f, 0.03f, 0.3f}, Leaf[3]);
+    }
+}
+
 void Gazebo(Stage& stage) {
     stage.Block(Vec3(0), {4, 0.5f, 4}, RiverStone);
     for (float corner = 45; corner < 360; corner += 90) {
@@ -270,17 +283,7 @@ Canvas Campus() {
 Canvas Park() {
     Stage stage({.Eye = {0, 2, 0}, .Vanishing = {240, 145}});
     Ground(stage, Lawn);
-    const Vec3 pond(3.6f, 0, 14);
-    stage.Turned(pond, {{4.6f, 0.01f}, {0, 0.01f}}, Material(Teal[2]).Glossy(0.6f), 20);
-    Dice dice(4);
-    for (float angle = 0; angle < 360; angle += 7) {
-        stage.Ball(pond + Heading(angle) * 4.7f, Vec3(1, 0.6f, 0.8f) * dice.Between(0.2f, 0.36f),
-                   Shift(Stone[3], -dice.Between(0, 1.5f)));
-        if (dice.Chance(0.25f))
-            Tufts(stage, pond + Heading(angle) * 5.f, Vec2(0.2f), 3, angle < 180 ? 0.8f : 0.4f, Rose[2]);
-        if (dice.Chance(0.3f))
-            stage.Ball(pond + Heading(angle) * dice.Between(2.4f, 4), {0.3f, 0.03f, 0.3f}, Leaf[3]);
-    }
+    LilyPond(stage, {3.6f, 0, 14});
     for (float z = 4; z < 30; z += 0.5f)
         stage.Turned({-2.6f + 1.1f * Sin(z * 22), 0, z}, {{1, 0}, {0, z * 1e-4f}}, Material(Hex(0xdcbc88)).Unlined());
     FallenLeaves(stage, {-2.4f, 0, 11}, {1, 5}, 60, Stone[3]);

@@ -142,7 +142,7 @@ void DiningRoom(Stage& stage) {
     Jar(stage, {1.65f, CounterTop, 5.25f}, 0.22f, Roof[3], Red[1]);
     Bowl(stage, {1.33f, CounterTop, 5.15f}, 0.14f, Wicker);
     Heap(stage, {1.33f, CounterTop + 0.05f, 5.15f}, 0.12f, 0.035f, Gold[1]);
-    stage.Sign({0.9f, 0.7f, 4.9f}, Tag("KASIR", Gold[2], Red[1]));
+
     for (const Vec3 table : {WindowTable, Vec3(1.9f, 0, 3.1f), Vec3(-1.9f, 0, 1)}) {
         LaidTable(stage, table);
         Stool(stage, table + Vec3(0.95f, 0, 0), Red[2]);
@@ -270,6 +270,7 @@ Canvas WarungRoom() {
     DiningRoom(stage);
     IcedTea(stage, WindowTable + Vec3(0.3f, TableTop, 0));
     stage.Cutout({0.55f, CounterTop, 5.1f}, SleepingCat());
+    stage.Sign({1.2f, 0.7f, 4.9f}, Tag("KASIR", Gold[2], Red[1]));
     Canvas picture = PaintIndoors(stage);
     Steam(picture, stage.PixelAt(RicePot + Up * 0.3f), 10, 46);
     return picture;
@@ -282,6 +283,7 @@ Canvas WarungKitchen() {
     Person(stage, {-2.2f, 0, 1.7f}, {Headwear::Hair, Sky[1], Stance::Seated, 0});
     Person(stage, {0.95f, 0, 3.1f}, {Headwear::Peci, Teal[2], Stance::Seated, 110});
     Stool(stage, {0.95f, 0, 3.1f}, Red[2]);
+    IcedTea(stage, {1.35f, TableTop, 3});
     stage.Light({Wok + Vec3(0.3f, 0.5f, 0.6f), LampYellow * 0.7f, 2});
     Canvas picture = PaintIndoors(stage, {-1, 0.52f, -0.5f});
     Steam(picture, stage.PixelAt(RicePot + Up * 0.28f), 30, 90);
@@ -292,7 +294,7 @@ Canvas WarungKitchen() {
 Canvas WarungWelcome() {
     Stage stage({.Eye = {0.8f, 1.38f, 3.2f}, .Focal = 300, .Vanishing = {240, 136}});
     DiningRoom(stage);
-    stage.Cutout({0.68f, 0.86f, 5.75f}, People::BuSitiFigure(), 0.85f);
+    stage.Cutout({0.55f, 0.86f, 5.75f}, People::BuSitiFigure(), 0.85f);
     return PaintIndoors(stage);
 }
 
