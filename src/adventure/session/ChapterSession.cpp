@@ -7,7 +7,6 @@
 #include "framework/systems/CurrencySystem.h"
 #include "framework/systems/InventorySystem.h"
 #include "model/content/AdventureContent.h"
-#include "model/rules/SideQuestRules.h"
 
 namespace Dovi::Adventure {
 
@@ -52,6 +51,13 @@ bool ChapterSession::WaitingForCases(const AdventureTask* task) const {
     return task && task->NeedsCases && !SideQuestRules::CasesDone(State, Chapter());
 }
 
+SideQuestRules::OpenStep ChapterSession::OpenCaseStep() const {
+    for (const SideQuest* quest : SideQuestRules::PendingCases(State, Chapter()))
+        if (const QuestStep* step = SideQuestRules::CurrentStep(State, *quest))
+            return {quest, step};
+    return {};
+}
+
 bool ChapterSession::CanExplore() const {
     return _activity == CampaignActivity::World && !InTransition && !Dialogue::DialogueManager::AnyActive();
 }
@@ -63,6 +69,7 @@ void ChapterSession::Enter(CampaignActivity activity) {
     GameManager::Enter(activity == CampaignActivity::Pause    ? GameState::Paused
                        : activity == CampaignActivity::Combat ? GameState::Combat
                                                               : GameState::Dialogue);
+    OnEntered.Raise(activity);
 }
 
 void ChapterSession::SetPlaying() {

@@ -2,7 +2,7 @@
 
 #include "adventure/session/CampaignActivity.h"
 #include "framework/player/PlayerController.h"
-#include "model/rules/AdventureState.h"
+#include "model/rules/SideQuestRules.h"
 
 namespace Dovi::Adventure {
 
@@ -37,6 +37,9 @@ public:
     /// The first task that is not complete, if any.
     const AdventureTask* CurrentTask() const;
     bool WaitingForCases(const AdventureTask* task) const;
+
+    /// The first step of the chapter's cases that the player can take now, if any.
+    SideQuestRules::OpenStep OpenCaseStep() const;
     bool TutorialActive() const { return Chapter() == 1 && State.TutorialStep > 0; }
 
     CampaignActivity Activity() const { return _activity; }
@@ -72,6 +75,7 @@ public:
     void Toast(const std::string& message, float seconds) const { OnToast.Raise(message, seconds); }
 
     Event<> OnChanged;
+    Event<CampaignActivity> OnEntered;
     Event<const std::string&, float> OnToast;
 
 private:
