@@ -14,9 +14,8 @@ struct BuildSettings {
     bool Demo = true;
     /// The developer console can be opened.
     bool Console = false;
-    Adventure::ReferencePages References{.MuiUrl = "https://dsnmui.or.id/kategori/fatwa/",
-                                         .CreditUrl = "https://dsnmui.or.id/kategori/fatwa/",
-                                         .OjkUrl = "https://www.ojk.go.id/"};
+    Adventure::ReferencePages References{
+        .MuiUrl = "https://mui.or.id/", .CreditUrl = "https://mui.or.id/", .OjkUrl = "https://www.ojk.go.id/"};
 };
 
 } // namespace Dovi

@@ -5,11 +5,15 @@
 namespace Dovi::Adventure {
 namespace {
 
-constexpr Anchors Footer(float left, float right) { return {left, 0.035f, right, 0.11f}; }
+constexpr Anchors Footer(float left, float right) {
+    return {left, 0.035f, right, 0.11f};
+}
 
 std::string_view EyebrowOf(const ActivityBoard& board) {
-    constexpr std::pair<std::string_view, std::string_view> Eyebrows[] = {
-        {Kinds::Budget, "ANGGARAN"}, {Kinds::Inspect, "PERIKSA DETAIL"}, {Kinds::Flow, "ARUS PEMBAYARAN"}, {Kinds::Match, "COCOKKAN DOKUMEN"}};
+    constexpr std::pair<std::string_view, std::string_view> Eyebrows[] = {{Kinds::Budget, "ANGGARAN"},
+                                                                          {Kinds::Inspect, "PERIKSA DETAIL"},
+                                                                          {Kinds::Flow, "ARUS PEMBAYARAN"},
+                                                                          {Kinds::Match, "COCOKKAN DOKUMEN"}};
     for (const auto& [kind, eyebrow] : Eyebrows)
         if (kind == board.Kind)
             return eyebrow;
@@ -88,27 +92,33 @@ void BoardScreen::DrawBody(const BoardView& view) {
 }
 
 Sprite BoardScreen::InspectedPicture() const {
-    return _board.Id == "c3.rules" ? _promotionIcon : Resources::LoadSprite(_board.Id == "c4.inspect" ? "Story/Radio" : "Story/Evidence");
+    return _board.Id == "c3.rules"
+               ? _promotionIcon
+               : Resources::LoadSprite(_board.Id == "c4.inspect" ? "Story/Radio" : "Story/Evidence");
 }
 
 void BoardScreen::DrawFooter(const BoardView& view, const Feedback& feedback) {
     RectTransform& card = view.Card;
-    Kit::Text(card, feedback.value_or("Kemajuan disimpan setiap kali satu bukti ditempatkan dengan benar."), {0.035f, 0.13f, 0.96f, 0.23f}, 18, Skin::Accent);
+    Kit::Text(card, feedback.value_or("Kemajuan disimpan setiap kali satu bukti ditempatkan dengan benar."),
+              {0.035f, 0.13f, 0.96f, 0.23f}, 18, Skin::Accent);
 
     const auto& document = view.Board.Document;
-    _screens.Button(card, _hint > 1 ? "Terapkan satu panduan" : "Petunjuk", Footer(0.04f, document ? 0.23f : 0.28f), [this] { Hint(); });
+    _screens.Button(card, _hint > 1 ? "Terapkan satu panduan" : "Petunjuk", Footer(0.04f, document ? 0.23f : 0.28f),
+                    [this] { Hint(); });
     if (document) {
         _screens.Button(card, "Lihat " + document->Label, Footer(0.25f, 0.42f), [this] { ShowDocument(); });
         AddBackButton(card, 0.44f, 0.59f);
     } else {
         AddBackButton(card, 0.34f, 0.54f);
     }
-    _screens.Button(card, "Selesaikan aktivitas", Footer(0.61f, 0.96f), [this] { Commit(); }).Interactable = view.Board.Solved(view.Placements);
+    _screens.Button(card, "Selesaikan aktivitas", Footer(0.61f, 0.96f), [this] { Commit(); }).Interactable =
+        view.Board.Solved(view.Placements);
 }
 
 void BoardScreen::ShowJudgement(const Feedback& feedback) {
     const BoardView view = OpenCard("NILAI TAWARAN");
-    const auto unrated = std::find_if(view.Placements.begin(), view.Placements.end(), [](int slot) { return slot < 0; });
+    const auto unrated =
+        std::find_if(view.Placements.begin(), view.Placements.end(), [](int slot) { return slot < 0; });
     const bool allRated = unrated == view.Placements.end();
     const auto judge = [this](int clause) {
         _judging = clause;

@@ -12,9 +12,9 @@ namespace {
 
 Sprite MenuIconFor(std::string_view card) {
     const std::pair<const char*, Sprite (*)()> icons[] = {
-        {"geprek", Skin::ChickenIcon}, {"bakso", Skin::BowlIcon}, {"soto", Skin::BowlIcon}, {"nasi", Skin::RiceIcon},
-        {"makan", Skin::RiceIcon}, {"air", Skin::BottleIcon}, {"teh", Skin::TeaIcon}, {"kopi", Skin::TeaIcon},
-        {"jus", Skin::JuiceIcon}, {"es ", Skin::JuiceIcon}, {"minum", Skin::JuiceIcon}};
+        {"geprek", Skin::ChickenIcon}, {"bakso", Skin::BowlIcon}, {"soto", Skin::BowlIcon},  {"nasi", Skin::RiceIcon},
+        {"makan", Skin::RiceIcon},     {"air", Skin::BottleIcon}, {"teh", Skin::TeaIcon},    {"kopi", Skin::TeaIcon},
+        {"jus", Skin::JuiceIcon},      {"es ", Skin::JuiceIcon},  {"minum", Skin::JuiceIcon}};
     const std::string name = Utf8::ToLower(card);
     for (const auto& [word, icon] : icons)
         if (name.find(word) != name.npos)
@@ -26,7 +26,9 @@ std::string GroupLabel(const ActivityBoard& board, int group) {
     return group < int(board.GroupNames.size()) ? board.GroupNames[group] : fmt::format("Kebutuhan {}", group + 1);
 }
 
-bool IsChosen(const BoardView& view, int card) { return view.Placements[card] == ActivityBoard::Chosen; }
+bool IsChosen(const BoardView& view, int card) {
+    return view.Placements[card] == ActivityBoard::Chosen;
+}
 
 struct Choice {
     std::string Heading;
@@ -39,7 +41,8 @@ Choice CurrentChoice(const BoardView& view) {
     groups.erase(ActivityBoard::Extra);
     int step = 0;
     for (const int group : groups) {
-        Choice choice{fmt::format("LANGKAH {} DARI {}  —  PILIH {}", ++step, groups.size(), Utf8::ToUpper(GroupLabel(view.Board, group)))};
+        Choice choice{fmt::format("LANGKAH {} DARI {}  —  PILIH {}", ++step, groups.size(),
+                                  Utf8::ToUpper(GroupLabel(view.Board, group)))};
         for (int card = 0; card < view.CardCount(); ++card)
             if (view.Board.Groups[card] == group)
                 choice.Cards.push_back(card);
@@ -87,7 +90,8 @@ void DrawBudget(const BoardView& view) {
     }
 
     const int limit = view.Board.Limit, total = view.Board.Total(view.Placements);
-    Kit::Text(view.Card, fmt::format("Dana {}  •  Dipesan {}  •  Sisa {}", Rupiah(limit), Rupiah(total), Rupiah(limit - total)),
+    Kit::Text(view.Card,
+              fmt::format("Dana {}  •  Dipesan {}  •  Sisa {}", Rupiah(limit), Rupiah(total), Rupiah(limit - total)),
               {0.55f, 0.6f, 0.955f, 0.66f}, 16, total > limit ? Skin::Warning : Skin::Accent, Align::Right);
 }
 

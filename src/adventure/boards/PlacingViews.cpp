@@ -17,24 +17,28 @@ void DrawInspection(const BoardView& view, Sprite picture) {
     for (int card = 0; card < view.CardCount(); ++card) {
         const bool examined = view.Placements[card] == 0;
         const float bottom = 0.55f - 0.09f * float(card);
-        Button& button = view.On.Button(view.Card, (examined ? DoneMark : "Periksa: ") + view.Board.Cards[card],
-                                        {0.56f, bottom, 0.96f, bottom + 0.078f}, [place = view.Place, card] { place(card, 0); });
+        Button& button =
+            view.On.Button(view.Card, (examined ? DoneMark : "Periksa: ") + view.Board.Cards[card],
+                           {0.56f, bottom, 0.96f, bottom + 0.078f}, [place = view.Place, card] { place(card, 0); });
         Skin::StyleButton(button, examined);
     }
 }
 
-void DrawSorting(const BoardView& view, int selectedCard, const std::function<void(int)>& select, const std::function<void(int)>& chooseSlot) {
+void DrawSorting(const BoardView& view, int selectedCard, const std::function<void(int)>& select,
+                 const std::function<void(int)>& chooseSlot) {
     const ActivityBoard& board = view.Board;
     for (int card = 0; card < view.CardCount(); ++card) {
         const bool done = view.Placements[card] == board.Answers[card];
         const char* mark = done ? DoneMark : card == selectedCard ? "> " : "";
-        Button& button = view.On.Button(view.Card, mark + board.Cards[card], Row(0.04f, 0.51f, card, view.CardCount()), [select, card] { select(card); });
+        Button& button = view.On.Button(view.Card, mark + board.Cards[card], Row(0.04f, 0.51f, card, view.CardCount()),
+                                        [select, card] { select(card); });
         Skin::StyleButton(button, card != selectedCard);
         button.Interactable = !done;
     }
     const char* prefix = board.Kind == Kinds::Flow ? "Urutan: " : "";
     for (int slot = 0, count = int(board.Slots.size()); slot < count; ++slot)
-        view.On.Button(view.Card, prefix + board.Slots[slot], Row(0.57f, 0.96f, slot, count), [chooseSlot, slot] { chooseSlot(slot); });
+        view.On.Button(view.Card, prefix + board.Slots[slot], Row(0.57f, 0.96f, slot, count),
+                       [chooseSlot, slot] { chooseSlot(slot); });
 }
 
 } // namespace Dovi::Adventure

@@ -21,16 +21,19 @@ void Ending::FinishChapter() {
 }
 
 void Ending::ShowEnding() {
-    // The game may have been closed between the last task and the line that would have finished the chapter.
     _session.State.Finish(_session.Content);
     _session.Save();
 
     const int chapter = _session.Chapter();
     const bool isLast = chapter == AdventureContent::ChapterCount;
-    RectTransform& card = _screens.Card(CampaignActivity::Ending, isLast ? "EPILOG / LIMA BAB SELESAI" : fmt::format("BAB {} SELESAI", chapter), _session.Content.Title);
+    RectTransform& card = _screens.Card(CampaignActivity::Ending,
+                                        isLast ? "EPILOG / LIMA BAB SELESAI" : fmt::format("BAB {} SELESAI", chapter),
+                                        _session.Content.Title);
     Kit::Text(card, _session.Content.Ending, {0.05f, 0.3f, 0.95f, 0.74f}, 25);
-    _screens.Button(card, isLast ? "Kembali ke menu" : fmt::format("Lanjut ke bab {}", chapter + 1), {0.52f, 0.04f, 0.95f, 0.15f}, [this] { Advance(); });
-    _screens.Button(card, fmt::format("Baca rujukan {}", isLast ? "OJK" : "MUI"), {0.05f, 0.18f, 0.45f, 0.27f}, [chapter] { OpenPage(Shared<ReferencePages>().For(chapter)); });
+    _screens.Button(card, isLast ? "Kembali ke menu" : fmt::format("Lanjut ke bab {}", chapter + 1),
+                    {0.52f, 0.04f, 0.95f, 0.15f}, [this] { Advance(); });
+    _screens.Button(card, fmt::format("Baca rujukan {}", isLast ? "OJK" : "MUI"), {0.05f, 0.18f, 0.45f, 0.27f},
+                    [chapter] { OpenPage(Shared<ReferencePages>().For(chapter)); });
     _screens.Button(card, "Buka jurnal", {0.05f, 0.04f, 0.45f, 0.15f}, _openJournal);
     _screens.FocusFirst();
 }
@@ -47,8 +50,8 @@ void Ending::Advance() {
 
 bool Ending::DemoEndsHere(const World::SceneDoor& door) const {
     const AdventureState& state = _session.State;
-    return Shared<DemoStage>().Enabled && state.Day >= DemoStage::EndDay && state.Area == _session.AreaIndex(DemoStage::EndArea) &&
-           door.DestinationArea() != state.Area;
+    return Shared<DemoStage>().Enabled && state.Day >= DemoStage::EndDay &&
+           state.Area == _session.AreaIndex(DemoStage::EndArea) && door.DestinationArea() != state.Area;
 }
 
 void Ending::EndDemo() {
@@ -62,10 +65,13 @@ void Ending::ShowDemoCredits() {
     float top = 0.86f;
     for (const char* line : DemoStage::Credits) {
         const bool isTitle = line == DemoStage::Credits.front();
-        Kit::Text(panel, line, {0.06f, top - height, 0.94f, top}, isTitle ? 26 : 18, isTitle ? Skin::Accent : Skin::TextDark, Align::Center).Style.Bold = isTitle;
+        Kit::Text(panel, line, {0.06f, top - height, 0.94f, top}, isTitle ? 26 : 18,
+                  isTitle ? Skin::Accent : Skin::TextDark, Align::Center)
+            .Style.Bold = isTitle;
         top -= height;
     }
-    _screens.Button(panel, "Kembali ke menu", {0.3f, 0.06f, 0.7f, 0.16f}, [] { UI::SceneTransition::Load(SceneNames::MainMenu); });
+    _screens.Button(panel, "Kembali ke menu", {0.3f, 0.06f, 0.7f, 0.16f},
+                    [] { UI::SceneTransition::Load(SceneNames::MainMenu); });
     _screens.FocusFirst();
 }
 

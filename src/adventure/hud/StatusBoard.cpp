@@ -94,11 +94,6 @@ void StatusBoard::FollowSystems() {
     }
 }
 
-void StatusBoard::Update() {
-    if (_shownArea != _session.State.Area)
-        RefreshLocation();
-}
-
 void StatusBoard::RefreshStatusBoard() {
     const TimeSystem* clock = TimeSystem::Instance();
     _dayText->SetText(
@@ -119,7 +114,6 @@ void StatusBoard::RefreshStatusBoard() {
 }
 
 void StatusBoard::RefreshLocation() {
-    _shownArea = _session.State.Area;
     _location->SetText(_session.TutorialActive() ? fmt::format("BAB {}  •  {}", _session.Chapter(), _session.AreaName())
                                                  : fmt::format("BAB {}  •  HARI {}  •  {}", _session.Chapter(),
                                                                _session.State.Day, _session.AreaName()));

@@ -26,7 +26,6 @@ private:
     };
 
     void Awake() override;
-    void Update() override;
     void BuildBoard();
     Bar StatusBar(const std::string& name, Sprite icon, float top, Color color, std::string label);
     void FollowSystems();
@@ -39,7 +38,6 @@ private:
     Handle<RectTransform> _dayTab;
     Handle<Text> _dayText, _location, _clockText, _moneyText;
     Bar _energy, _logic, _sharia;
-    int _shownArea = -1;
 };
 
 } // namespace Dovi::Adventure

@@ -10,7 +10,9 @@ namespace {
 namespace Accessibility = Core::Accessibility;
 
 std::string JoystickModeLabel(UI::JoystickMode mode) {
-    return mode == UI::JoystickMode::Fixed ? "tetap" : mode == UI::JoystickMode::Floating ? "mengambang" : "tersembunyi";
+    return mode == UI::JoystickMode::Fixed      ? "tetap"
+           : mode == UI::JoystickMode::Floating ? "mengambang"
+                                                : "tersembunyi";
 }
 
 } // namespace
@@ -33,7 +35,9 @@ void PauseCard::Resume() {
 }
 
 void PauseCard::ShowCard(bool saved, Choice focused) {
-    RectTransform& card = _screens.Card(CampaignActivity::Pause, saved ? "JEDA / PROGRES DISIMPAN" : "JEDA / PROGRES BELUM TERSIMPAN", "Ambil waktu sejenak");
+    RectTransform& card =
+        _screens.Card(CampaignActivity::Pause, saved ? "JEDA / PROGRES DISIMPAN" : "JEDA / PROGRES BELUM TERSIMPAN",
+                      "Ambil waktu sejenak");
     Kit::Text(card, "Tidak ada batas waktu. Kamu bisa melanjutkan dari langkah ini.", {0.04f, 0.62f, 0.95f, 0.74f}, 24);
 
     const auto add = [&](Choice choice, const std::string& label, Anchors anchors, Action click) {
@@ -46,11 +50,12 @@ void PauseCard::ShowCard(bool saved, Choice focused) {
         if (_session.Save(true) != saved)
             ShowCard(!saved, Choice::Save);
     });
-    add(Choice::TextSize, std::string("Ukuran teks: ") + (Accessibility::LargeText() ? "besar" : "normal"), {0.05f, 0.29f, 0.45f, 0.4f},
-        [this] { ToggleSetting(Accessibility::LargeTextKey, Choice::TextSize); });
-    add(Choice::Motion, std::string("Gerakan: ") + (Accessibility::ReducedMotion() ? "dikurangi" : "normal"), {0.52f, 0.29f, 0.95f, 0.4f},
-        [this] { ToggleSetting(Accessibility::ReducedMotionKey, Choice::Motion); });
-    add(Choice::Joystick, "Joystick: " + JoystickModeLabel(_touch.Mode()), {0.05f, 0.12f, 0.45f, 0.23f}, [this] { CycleJoystickMode(); });
+    add(Choice::TextSize, std::string("Ukuran teks: ") + (Accessibility::LargeText() ? "besar" : "normal"),
+        {0.05f, 0.29f, 0.45f, 0.4f}, [this] { ToggleSetting(Accessibility::LargeTextKey, Choice::TextSize); });
+    add(Choice::Motion, std::string("Gerakan: ") + (Accessibility::ReducedMotion() ? "dikurangi" : "normal"),
+        {0.52f, 0.29f, 0.95f, 0.4f}, [this] { ToggleSetting(Accessibility::ReducedMotionKey, Choice::Motion); });
+    add(Choice::Joystick, "Joystick: " + JoystickModeLabel(_touch.Mode()), {0.05f, 0.12f, 0.45f, 0.23f},
+        [this] { CycleJoystickMode(); });
     add(Choice::Leave, "Simpan & menu utama", {0.52f, 0.07f, 0.95f, 0.18f}, [this] {
         if (_session.Save(true))
             UI::SceneTransition::Load(Core::SceneNames::MainMenu);

@@ -27,10 +27,13 @@ void MainTasks::Interact(const std::string& target) {
 
 void MainTasks::RemindOfCases(const AdventureTask& task, bool atTarget) {
     const SideQuestRules::OpenStep open = _session.OpenCaseStep();
-    const std::string hint = open ? fmt::format("Kasus warga: {} — {}", open.Quest->Title, open.Step->Objective) : "Belum ada kabar baru hari ini • tidur di kamar kos";
+    const std::string hint = open ? fmt::format("Kasus warga: {} — {}", open.Quest->Title, open.Step->Objective)
+                                  : "Belum ada kabar baru hari ini • tidur di kamar kos";
     if (!atTarget)
         return _session.Toast(hint, 5);
-    _conversation.Say(task.Speaker, "Masih ada warga yang menunggu bantuanmu, lho. Bereskan dulu, ya. Nanti mampir lagi ke sini, ceritakan semuanya.",
+    _conversation.Say(task.Speaker,
+                      "Masih ada warga yang menunggu bantuanmu, lho. Bereskan dulu, ya. Nanti mampir lagi ke sini, "
+                      "ceritakan semuanya.",
                       [this, hint] { _session.Toast(hint, 6); });
 }
 
@@ -81,7 +84,8 @@ BoardSession MainTasks::MainBoard(const AdventureTask& task) {
         }
         return answer;
     };
-    return {task.Id, task.Title, &*task.Board, [this, &task] { return _session.State.PrepareBoard(task).Placements; }, place, commit};
+    return {task.Id, task.Title, &*task.Board, [this, &task] { return _session.State.PrepareBoard(task).Placements; },
+            place,   commit};
 }
 
 void MainTasks::EncounterWon(const AdventureTask& task) {
@@ -123,14 +127,16 @@ std::string MainTasks::ObjectiveLine() const {
     if (_session.WaitingForCases(task))
         return CaseObjective();
     const auto& tasks = _session.Content.Tasks;
-    const auto done = std::count_if(tasks.begin(), tasks.end(), [&](const AdventureTask& each) { return _session.State.IsComplete(each.Id); });
+    const auto done = std::count_if(tasks.begin(), tasks.end(),
+                                    [&](const AdventureTask& each) { return _session.State.IsComplete(each.Id); });
     return Hud::Objective(fmt::format("TUGAS {}/{}", done + 1, tasks.size()), task->Title);
 }
 
 std::string MainTasks::CaseObjective() const {
     const int day = _session.State.Day;
     if (const SideQuestRules::OpenStep open = _session.OpenCaseStep())
-        return Hud::Objective(fmt::format("HARI {}  •  KASUS WARGA", day), open.Quest->Title + " — " + open.Step->Objective);
+        return Hud::Objective(fmt::format("HARI {}  •  KASUS WARGA", day),
+                              open.Quest->Title + " — " + open.Step->Objective);
     return Hud::Objective(fmt::format("HARI {}", day), "Belum ada kabar baru • pulang ke kamar kos dan tidur");
 }
 

@@ -10,8 +10,10 @@ namespace Dovi::Adventure {
 /// Turns what the player uses in the world into progress on the chapter's tasks and discoveries.
 class MainTasks {
 public:
-    MainTasks(ChapterSession& session, Conversation& conversation, StoryPlayer& stories, BoardScreen& boards, EncounterHandOff& encounters, Ending& ending)
-        : _session(session), _conversation(conversation), _stories(stories), _boards(boards), _encounters(encounters), _ending(ending) {}
+    MainTasks(ChapterSession& session, Conversation& conversation, StoryPlayer& stories, BoardScreen& boards,
+              EncounterHandOff& encounters, Ending& ending)
+        : _session(session), _conversation(conversation), _stories(stories), _boards(boards), _encounters(encounters),
+          _ending(ending) {}
 
     void Interact(const std::string& target);
     void Discover();

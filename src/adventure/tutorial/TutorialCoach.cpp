@@ -15,14 +15,19 @@ struct Lesson {
 constexpr Lesson TutorialSteps[AdventureState::TutorialSteps] = {
     {"Bergerak", "WASD, tombol panah, atau D-pad di kiri layar untuk melangkah."},
     {"Berinteraksi", "Dekati Papan arah sampai muncul tulisan E, lalu tekan E atau tombol lingkaran."},
-    {"Papan status", "Hari, jam, dan uangmu ada di sini. Tiga bar di bawahnya: energi, Logika Finansial, dan Kepatuhan Syariah — dua bar terakhir naik saat kamu mengambil keputusan yang benar."},
-    {"Catatan tujuan", "Baris ini selalu menunjukkan tugasmu berikutnya. Ikuti panah petunjuk di layar kalau tujuannya di area lain."},
-    {"HP", "Coba buka HP. Isinya Peta untuk bepergian, Kontak warga, Kalender, dan kartu Investasi yang terbuka satu per satu."},
+    {"Papan status", "Hari, jam, dan uangmu ada di sini. Tiga bar di bawahnya: energi, Logika Finansial, dan Kepatuhan "
+                     "Syariah — dua bar terakhir naik saat kamu mengambil keputusan yang benar."},
+    {"Catatan tujuan",
+     "Baris ini selalu menunjukkan tugasmu berikutnya. Ikuti panah petunjuk di layar kalau tujuannya di area lain."},
+    {"HP", "Coba buka HP. Isinya Peta untuk bepergian, Kontak warga, Kalender, dan kartu Investasi yang terbuka satu "
+           "per satu."},
     {"Tas", "Coba buka Tas. Struk, brosur, dan barang titipan warga tersimpan di sini."},
     {"Buku Perjalanan", "Coba buka Jurnal — semua tujuanmu tercatat di sana. Tutup lagi untuk mengakhiri tutorial."},
 };
 
-void Show(RectTransform& element, bool visible) { element.Owner().SetActive(visible); }
+void Show(RectTransform& element, bool visible) {
+    element.Owner().SetActive(visible);
+}
 
 /// Draws an element, with whatever piece of the HUD it is part of, over the rest of the HUD.
 void Raise(GameObject& element, const GameObject& hud) {
@@ -34,15 +39,16 @@ void Raise(GameObject& element, const GameObject& hud) {
 
 } // namespace
 
-TutorialCoach::TutorialCoach(ChapterSession& session, Screens& screens, Conversation& conversation, Hud& hud, TouchControls& touch)
-    : _session(session), _screens(screens), _conversation(conversation), _hud(hud), _touch(touch),
-      _listening{hud.OnBuilt.Subscribe([this](RectTransform& root) { BuildCoach(root); }),
-                 session.OnChanged.Subscribe([this] { RefreshCoach(); }),
-                 session.OnEntered.Subscribe([this](CampaignActivity screen) { CoachOpened(screen); }),
-                 screens.OnClosed.Subscribe([this](CampaignActivity screen) {
-                     if (screen == CampaignActivity::Journal && Current() == Journal)
-                         CompleteTutorial();
-                 })} {}
+TutorialCoach::TutorialCoach(ChapterSession& session, Screens& screens, Conversation& conversation, Hud& hud,
+                             TouchControls& touch)
+    : _session(session), _screens(screens), _conversation(conversation), _hud(hud),
+      _touch(touch), _listening{hud.OnBuilt.Subscribe([this](RectTransform& root) { BuildCoach(root); }),
+                                session.OnChanged.Subscribe([this] { RefreshCoach(); }),
+                                session.OnEntered.Subscribe([this](CampaignActivity screen) { CoachOpened(screen); }),
+                                screens.OnClosed.Subscribe([this](CampaignActivity screen) {
+                                    if (screen == CampaignActivity::Journal && Current() == Journal)
+                                        CompleteTutorial();
+                                })} {}
 
 void TutorialCoach::BeginTutorial(bool openingWalk) {
     _session.SetPlaying();
@@ -54,7 +60,8 @@ void TutorialCoach::BeginTutorial(bool openingWalk) {
         return;
     }
     if (openingWalk)
-        Log::Warning(fmt::format("[Dovi] Adegan masuk dilewati: titik awal ({:.2f}, {:.2f}) tertutup collider.", start.x, start.y));
+        Log::Warning(fmt::format("[Dovi] Adegan masuk dilewati: titik awal ({:.2f}, {:.2f}) tertutup collider.",
+                                 start.x, start.y));
     StartTutorialCounting();
 }
 
@@ -62,14 +69,17 @@ void TutorialCoach::StartTutorialCounting() {
     _tutorialLastPosition = _session.PlayerPosition();
     _tutorialDistance = 0;
     if (Current() != Over)
-        _session.Toast(Current() == Move ? "Tutorial dimulai • bergerak sejauh satu langkah" : "Tutorial dilanjutkan dari checkpoint", 6);
+        _session.Toast(Current() == Move ? "Tutorial dimulai • bergerak sejauh satu langkah"
+                                         : "Tutorial dilanjutkan dari checkpoint",
+                       6);
 }
 
 void TutorialCoach::UpdateTutorial() {
     PlaceGlow();
     if (Current() != Move)
         return;
-    const float step = Distance(std::exchange(_tutorialLastPosition, _session.PlayerPosition()), _session.PlayerPosition());
+    const float step =
+        Distance(std::exchange(_tutorialLastPosition, _session.PlayerPosition()), _session.PlayerPosition());
     if (!_session.Player->IsAutoWalking())
         _tutorialDistance += step;
     if (_tutorialDistance >= 1) {
@@ -78,15 +88,20 @@ void TutorialCoach::UpdateTutorial() {
     }
 }
 
-bool TutorialCoach::Wants(std::string_view target) const { return Current() == Use && target == TutorialTarget && _session.State.Area == 0; }
+bool TutorialCoach::Wants(std::string_view target) const {
+    return Current() == Use && target == TutorialTarget && _session.State.Area == 0;
+}
 
 void TutorialCoach::Interact(std::string_view target) {
     if (!Wants(target))
         return _session.Toast("Ikuti langkah tutorial yang tampil di atas", 4);
-    _conversation.Say("Dovi", "Nah, ini dia: arah keluar stasiun, lalu terus ke Warung Bu Siti. Ternyata tinggal mendekat dan lihat saja. Habis ini, kubuka jurnalku.", [this] {
-        if (Current() == Use)
-            GoTo(Status);
-    });
+    _conversation.Say("Dovi",
+                      "Nah, ini dia: arah keluar stasiun, lalu terus ke Warung Bu Siti. Ternyata tinggal mendekat dan "
+                      "lihat saja. Habis ini, kubuka jurnalku.",
+                      [this] {
+                          if (Current() == Use)
+                              GoTo(Status);
+                      });
 }
 
 void TutorialCoach::GoTo(Step step) {
@@ -103,7 +118,8 @@ void TutorialCoach::AdvanceCoach() {
 }
 
 void TutorialCoach::CoachOpened(CampaignActivity screen) {
-    if ((Current() == Phone && screen == CampaignActivity::Phone) || (Current() == Bag && screen == CampaignActivity::Bag))
+    if ((Current() == Phone && screen == CampaignActivity::Phone) ||
+        (Current() == Bag && screen == CampaignActivity::Bag))
         AdvanceCoach();
 }
 
@@ -121,7 +137,8 @@ void TutorialCoach::SkipTutorial() {
 
 std::string TutorialCoach::ObjectiveLine() const {
     const int step = std::clamp(int(Current()), 1, AdventureState::TutorialSteps);
-    return Hud::Objective(fmt::format("TUTORIAL {}/{}", step, AdventureState::TutorialSteps), TutorialSteps[step - 1].Title);
+    return Hud::Objective(fmt::format("TUTORIAL {}/{}", step, AdventureState::TutorialSteps),
+                          TutorialSteps[step - 1].Title);
 }
 
 void TutorialCoach::BuildCoach(RectTransform& hud) {
@@ -143,7 +160,8 @@ void TutorialCoach::RefreshCoach() {
         return;
     const Step step = Current();
     RevealHudForTutorial(step);
-    for (const Handle<Widget> piece : std::initializer_list<Handle<Widget>>{_coachDim, _coachGlow, _coachCard, _skipTutorial})
+    for (const Handle<Widget>& piece :
+         std::initializer_list<Handle<Widget>>{_coachDim, _coachGlow, _coachCard, _skipTutorial})
         Show(*piece, step != Over);
     if (step == Over)
         return;
@@ -152,7 +170,8 @@ void TutorialCoach::RefreshCoach() {
     const bool inWorld = step <= Use, isRead = step == Status || step == Objective;
     const Lesson& lesson = TutorialSteps[step - 1];
     _coachDim->Tint.A = inWorld ? 0.32f : Kit::Dim.A;
-    _coachCard->Transform().Stretch(inWorld ? Anchors(0.26f, 0.62f, 0.74f, 0.8f) : Anchors(0.26f, 0.4f, 0.74f, 0.6f), Vec2(0), {0, isRead ? 60 : 0});
+    _coachCard->Transform().Stretch(inWorld ? Anchors(0.26f, 0.62f, 0.74f, 0.8f) : Anchors(0.26f, 0.4f, 0.74f, 0.6f),
+                                    Vec2(0), {0, isRead ? 60 : 0});
     _coachText->Transform().Stretch(Whole, {20, isRead ? 66 : 18}, {-20, -18});
     _coachText->SetText(fmt::format("<b>{}</b>\n{}", lesson.Title, lesson.Body));
     Show(*_coachNext, isRead);
@@ -160,7 +179,8 @@ void TutorialCoach::RefreshCoach() {
         Focus::Set(_coachNext.Get());
 
     const GameObject& hud = *_coachCard->Owner().Parent();
-    for (GameObject* layer : {&_coachDim->Owner(), &_skipTutorial->Owner(), &_coachGlow->Owner(), &SubjectOf(step).Owner(), &_coachCard->Owner()})
+    for (GameObject* layer : {&_coachDim->Owner(), &_skipTutorial->Owner(), &_coachGlow->Owner(),
+                              &SubjectOf(step).Owner(), &_coachCard->Owner()})
         Raise(*layer, hud);
     PlaceGlow();
 }
@@ -192,7 +212,9 @@ void TutorialCoach::PlaceGlow() {
     constexpr float Halo = 18;
     const RectTransform& subject = SubjectOf(Current());
     _coachGlow->SetEnabled(subject.Owner().IsActive());
-    _coachGlow->Transform().Place(Vec2(0.5f), Vec2(0.5f), Vec2(0), subject.Size() + Halo).SetScreenPosition(subject.ScreenRect().Center());
+    _coachGlow->Transform()
+        .Place(Vec2(0.5f), Vec2(0.5f), Vec2(0), subject.Size() + Halo)
+        .SetScreenPosition(subject.ScreenRect().Center());
 }
 
 } // namespace Dovi::Adventure

@@ -12,7 +12,8 @@ public:
 
     enum Step { Over, Move, Use, Status, Objective, Phone, Bag, Journal };
 
-    TutorialCoach(ChapterSession& session, Screens& screens, Conversation& conversation, Hud& hud, TouchControls& touch);
+    TutorialCoach(ChapterSession& session, Screens& screens, Conversation& conversation, Hud& hud,
+                  TouchControls& touch);
 
     /// With the opening walk, Dovi first strolls in from the platform.
     void BeginTutorial(bool openingWalk);

@@ -1,0 +1,222 @@
+#include "adventure/AdventureGame.h"
+
+#include "adventure/ChapterFeatures.h"
+#include "base/Utf8.h"
+#include "framework/core/ChapterProgress.h"
+#include "framework/core/GameManager.h"
+#include "framework/dialogue/DialogueManager.h"
+#include "interface/kit/SceneTransition.h"
+#include "interface/panels/AtmUI.h"
+#include "model/content/StoryContent.h"
+
+namespace Dovi::Adventure {
+namespace {
+
+// The pause card must cover a fight, which otherwise lies over this canvas.
+constexpr int CanvasOrder = 50, PausedCanvasOrder = 75;
+constexpr double AutosaveSeconds = 20;
+
+void AddMissingManagers() {
+    if (!Core::GameManager::Instance())
+        GameObject::Create("Adventure managers").AddComponent<Core::GameManager>();
+    if (!Dialogue::DialogueManager::Instance())
+        GameObject::Create("Adventure dialogue").AddComponent<Dialogue::DialogueManager>();
+}
+
+/// Something that is not one of the chapter's screens has the keyboard.
+bool KeysAreTaken() {
+    const UI::AtmUI* atm = UI::AtmUI::Instance();
+    return UI::SceneTransition::IsRunning() || (atm && atm->IsShowing());
+}
+
+} // namespace
+
+AdventureGame::AdventureGame(ChapterSetup setup) : _setup(std::move(setup)) {}
+AdventureGame::~AdventureGame() = default;
+
+ChapterSession& AdventureGame::Session() const {
+    if (!_chapter)
+        ThrowAbsent();
+    return _chapter->Session;
+}
+
+std::string AdventureGame::ScreenName() const {
+    return Utf8::ToLower(NameOf(Activity()));
+}
+
+std::string AdventureGame::CurrentTaskId() const {
+    const AdventureTask* task = Session().CurrentTask();
+    return task && !Session().TutorialActive() ? task->Id : "";
+}
+
+void AdventureGame::Start() {
+    std::string notice;
+    AdventureState state = Core::ChapterProgress::LoadAdventure(notice);
+    if (_setup.Chapter == 0 || state.HighestUnlocked < _setup.Chapter) {
+        StartRoutine(UI::SceneTransition::LoadWhenFree(Core::SceneNames::MainMenu));
+        return;
+    }
+    if (state.Chapter != _setup.Chapter)
+        state = state.StartChapter(_setup.Chapter);
+
+    ClaimNewest();
+    SetTargetFrameRate(60);
+    Time::SetScale(1);
+    AddMissingManagers();
+    _canvas = UI::CampaignUI::Canvas("Dovi • Adventure", CanvasOrder).Owner().GetComponent<Canvas>();
+    _chapter = std::make_unique<ChapterFeatures>(*this, *_canvas, _setup, std::move(state));
+    try {
+        BindOriginalScene();
+    } catch (const std::exception&) {
+        // A broken scene must not go on to save what it never restored.
+        _chapter.reset();
+        throw;
+    }
+    _chapter->Display.BuildHud();
+
+    if (!notice.empty())
+        Session().Toast(notice, 10);
+
+    // The game may have been closed between the last task and the line that would have finished the chapter.
+    State().Finish(Content());
+    if (State().Completed)
+        _chapter->Closing.ShowEnding();
+    else
+        BeginChapterIntroduction(notice);
+}
+
+void AdventureGame::BindOriginalScene() {
+    ChapterSession& session = Session();
+    session.Player = Scenes::Find<Player::PlayerController>();
+    if (!session.Player)
+        throw std::logic_error("The original scene needs its Player.");
+    for (AdventurePoint* point : Scenes::FindAll<AdventurePoint>(Inactive::Include))
+        point->Game = this;
+    for (World::SceneDoor* door : Scenes::FindAll<World::SceneDoor>()) {
+        if (!door->Destination())
+            throw std::logic_error("Door destination missing: " + door->Owner().Name);
+        door->Bind(*this, session.AreaOf(door->Owner().Position()), session.AreaOf(door->Destination()->Position()));
+    }
+
+    const AdventureState& state = session.State;
+    const Vec2 saved(state.X, state.Y);
+    const bool canResume =
+        state.HasPosition && session.AreaOf(saved) == state.Area && session.Player->CanStandAt(saved);
+    session.PlacePlayer(canResume ? saved : session.Spawns.at(std::size_t(state.Area)));
+    session.PushBalances();
+}
+
+void AdventureGame::BeginChapterIntroduction(const std::string& notice) {
+    ChapterSession& session = Session();
+    const bool openingWalk = session.State.TutorialStep == TutorialCoach::Move && !session.State.HasPosition;
+    if (!session.State.IntroductionSeen) {
+        _chapter->Stories.PlayStory(StoryContent::ChapterIntro(session.Content), [this, &session, openingWalk, notice] {
+            session.State.IntroductionSeen = true;
+            session.Save(!session.TutorialActive());
+            if (session.TutorialActive())
+                _chapter->Coach.BeginTutorial(openingWalk);
+
+            // The story may have outlasted it, and the player must learn that nothing is being saved.
+            if (!notice.empty())
+                session.Toast(notice, 10);
+        });
+    } else if (session.TutorialActive()) {
+        _chapter->Coach.BeginTutorial(openingWalk);
+    } else {
+        session.SetPlaying();
+        session.Toast(notice.empty() ? "Checkpoint dimuat • " + session.AreaName() : notice, 8);
+    }
+}
+
+void AdventureGame::Update() {
+    if (!_chapter || _chapter->Stories.IsPlaying())
+        return;
+    _chapter->Notices.Expire();
+    if (!KeysAreTaken()) {
+        if (Input::TakePress(Key::Tab))
+            _chapter->Modal.CycleFocus(Input::IsShiftHeld() ? -1 : +1);
+        if (Input::TakePress(Key::Escape))
+            return HandleEscape();
+        if (CanExplore() && HandleShortcuts())
+            return;
+    }
+    if (Activity() == CampaignActivity::World)
+        Explore();
+}
+
+void AdventureGame::HandleEscape() {
+    switch (Activity()) {
+    case CampaignActivity::Pause: return _chapter->Pausing.Resume();
+    case CampaignActivity::Journal:
+    case CampaignActivity::Bag:
+    case CampaignActivity::Item:
+    case CampaignActivity::Phone: return _chapter->Modal.CloseModal();
+    default: return _chapter->Pausing.Pause();
+    }
+}
+
+bool AdventureGame::HandleShortcuts() {
+    // The received-item pop-up, then J, I and P.
+    return !CanExplore();
+}
+
+void AdventureGame::Explore() {
+    ChapterSession& session = Session();
+    session.State.PlaySeconds += Time::UnscaledDelta();
+    if (const int area = session.AreaOf(session.PlayerPosition()); std::exchange(session.State.Area, area) != area)
+        session.RefreshHud();
+    _chapter->Display.Status().FadeStatusBoard(session.PlayerPosition());
+    ShowPrompt();
+    if (session.TutorialActive())
+        _chapter->Coach.UpdateTutorial();
+    SaveIf(Time::UnscaledNow() - session.SavedAt() > AutosaveSeconds);
+}
+
+void AdventureGame::ShowPrompt() {
+    const Collider* target = Session().Player->InteractionTarget();
+    const AdventurePoint* point = target ? target->Owner().GetComponentInParents<AdventurePoint>() : nullptr;
+    _promptLine.clear();
+    if (point && (!Session().TutorialActive() || _chapter->Coach.Wants(point->Target)))
+        _promptLine.append("E • ").append(AdventurePoint::PointName(point->Target));
+    _chapter->Display.SetPrompt(_promptLine);
+}
+
+void AdventureGame::LateUpdate() {
+    if (!_chapter)
+        return;
+    _canvas->SortingOrder = Session().IsPaused() ? PausedCanvasOrder : CanvasOrder;
+    _chapter->Display.UpdateVisibility();
+    _chapter->Touch.SetTouchControlsVisible();
+    _chapter->Notices.Arrange();
+}
+
+void AdventureGame::Interact(const std::string& target) {
+    if (!CanExplore())
+        return;
+    if (Session().TutorialActive())
+        _chapter->Coach.Interact(target);
+    else
+        _chapter->Tasks.Interact(target);
+}
+
+void AdventureGame::Discover() {
+    if (CanExplore())
+        _chapter->Tasks.Discover();
+}
+
+void AdventureGame::Travel(int) {}
+void AdventureGame::Travel(World::SceneDoor&) {}
+
+void AdventureGame::SaveIf(bool due) {
+    if (due && _chapter)
+        Save(false);
+}
+
+void AdventureGame::OnDestroy() {
+    if (_chapter)
+        _chapter->Encounters.Abandon();
+    if (_canvas)
+        _canvas->Owner().Destroy();
+}
+
+} // namespace Dovi::Adventure

@@ -1,0 +1,48 @@
+#include "adventure/ChapterFeatures.h"
+
+namespace Dovi::Adventure {
+namespace {
+
+RectTransform& AddSafeLayer(RectTransform& canvas, std::string name) {
+    return canvas.AddChild(std::move(name)).Owner().AddComponent<SafeAreaFitter>();
+}
+
+HudLinks LinkHud(ChapterFeatures& chapter, Sprite routeArrow) {
+    return {.OpenPhone = [] {},
+            .OpenBag = [] {},
+            .OpenJournal = [] {},
+            .Pause = [&] { chapter.Pausing.Pause(); },
+            .PingObjective = [] {},
+            .ObjectiveLine =
+                [&] {
+                    return chapter.Session.TutorialActive() ? chapter.Coach.ObjectiveLine()
+                                                            : chapter.Tasks.ObjectiveLine();
+                },
+            .RouteArrow = routeArrow};
+}
+
+} // namespace
+
+// clang-format off
+ChapterFeatures::ChapterFeatures(Component& owner, RectTransform& canvas, const ChapterSetup& setup, AdventureState state)
+    : Session(owner, std::move(state), setup.Centers, setup.Spawns),
+      HudLayer(AddSafeLayer(canvas, "Safe Area")),
+      ScreenLayer(canvas.AddChild("Screens")),
+      ToastLayer(AddSafeLayer(canvas, "Toasts")),
+      Modal(Session, ScreenLayer),
+      Notices(Session, ToastLayer),
+      Talk(Session, Modal, setup.Cast),
+      Stories(Session, Modal, setup.Cast),
+      Display(Session, Modal, HudLayer, LinkHud(*this, setup.InteractionArrow)),
+      Touch(Session, Display),
+      Coach(Session, Modal, Talk, Display, Touch),
+      Boards(Session, Modal, setup.PromotionIcon),
+      Closing(Session, Modal, Stories, [] {}),
+      Encounters(Session, Modal, [this, &setup](GameObject& host) -> auto& {
+          return setup.StartEncounter(host, [this] { Pausing.Pause(); });
+      }),
+      Tasks(Session, Talk, Stories, Boards, Encounters, Closing),
+      Pausing(Session, Modal, Display, Touch, Encounters) {}
+// clang-format on
+
+} // namespace Dovi::Adventure

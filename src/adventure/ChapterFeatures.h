@@ -1,0 +1,34 @@
+#pragma once
+
+#include "adventure/ChapterSetup.h"
+#include "adventure/hud/Toasts.h"
+#include "adventure/pause/PauseCard.h"
+#include "adventure/tasks/MainTasks.h"
+#include "adventure/tutorial/TutorialCoach.h"
+
+namespace Dovi::Adventure {
+
+/// Every feature of a running chapter, each handed the ones before it and, for what comes after it, a callback.
+struct ChapterFeatures {
+    ChapterFeatures(Component& owner, RectTransform& canvas, const ChapterSetup& setup, AdventureState state);
+
+    ChapterSession Session;
+
+    // The canvas, back to front.
+    RectTransform &HudLayer, &ScreenLayer, &ToastLayer;
+
+    Screens Modal;
+    Toasts Notices;
+    Conversation Talk;
+    StoryPlayer Stories;
+    Hud Display;
+    TouchControls Touch;
+    TutorialCoach Coach;
+    BoardScreen Boards;
+    Ending Closing;
+    EncounterHandOff Encounters;
+    MainTasks Tasks;
+    PauseCard Pausing;
+};
+
+} // namespace Dovi::Adventure
