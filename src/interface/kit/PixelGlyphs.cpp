@@ -30,6 +30,17 @@ constexpr Strip Symbols = {
     "....#.. ..#...# ....... #.#.#.# ###... .#.....#. ..###.. ####.. ..#.... ...#... #####",
     "....... .#..... ....... ####### #..... ..#####.. ...#... .##... ....... ...#... .###.",
 };
+
+// The font closes these up so far that B reads as G, C as O and E as B; and its blank is too thin to part words.
+constexpr Strip Letters = {
+    "####. .###. ##### .###. ##### ..... ..",
+    "#...# #...# #.... #...# ....# ..... ..",
+    "#...# #.... #.... #.... ...#. .#### ..",
+    "####. #.... ####. #..## ..#.. #.... ..",
+    "#...# #.... #.... #...# .#... #.... ..",
+    "#...# #...# #.... #...# #.... #.... ..",
+    "####. .###. ##### .###. ##### .#### ..",
+};
 // clang-format on
 
 void Define(Font& font, std::u32string_view codePoints, const Strip& strip) {
@@ -49,6 +60,7 @@ void Define(Font& font, std::u32string_view codePoints, const Strip& strip) {
 void DefineOwnGlyphs(Font& font) {
     Define(font, U"0123456789", Digits);
     Define(font, U"→↗─▥▶◉♥♪✓✦💧", Symbols);
+    Define(font, U"BCEGZc ", Letters);
 }
 
 } // namespace Dovi::UI

@@ -3,6 +3,9 @@
 #include "common/Png.h"
 #include "story/pictures/Pictures.h"
 
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 #include <future>
 #include <string>
 
@@ -55,6 +58,18 @@ constexpr Picture Pictures[] = {
 
 constexpr std::size_t Painters = 4;
 
+/// The game's index of the pictures that story scenes ask for by key, which are those named in lower case.
+void WriteLibrary(const std::filesystem::path& assets) {
+    constexpr std::string_view Folder = "Story/";
+    nlohmann::json library;
+    for (const Picture& picture : Pictures)
+        if (const std::string name = picture.Name; name.starts_with(Folder) && std::islower(name[Folder.size()]))
+            library[name.substr(Folder.size())] = name;
+    std::ofstream file(assets / "Story/StoryArt.json");
+    file.exceptions(std::ios::failbit | std::ios::badbit);
+    file << library.dump(2) << std::endl;
+}
+
 void DrawAll(const std::filesystem::path& assets) {
     std::vector<std::future<void>> painters;
     for (std::size_t first = 0; first < Painters; ++first)
@@ -66,6 +81,7 @@ void DrawAll(const std::filesystem::path& assets) {
         }));
     for (auto& painter : painters)
         painter.get();
+    WriteLibrary(assets);
 }
 
 } // namespace
