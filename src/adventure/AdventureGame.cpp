@@ -90,9 +90,15 @@ void AdventureGame::BindOriginalScene() {
     session.Player = Scenes::Find<Player::PlayerController>();
     if (!session.Player)
         throw std::logic_error("The original scene needs its Player.");
-    for (AdventurePoint* point : Scenes::FindAll<AdventurePoint>(Inactive::Include))
+
+    const auto points = Scenes::FindAll<AdventurePoint>(Inactive::Include);
+    for (AdventurePoint* point : points)
         point->Game = this;
-    for (World::SceneDoor* door : Scenes::FindAll<World::SceneDoor>()) {
+    _chapter->Guide.Bind(points);
+
+    const auto doors = Scenes::FindAll<World::SceneDoor>();
+    _chapter->Routes.Bind(doors);
+    for (World::SceneDoor* door : doors) {
         if (!door->Destination())
             throw std::logic_error("Door destination missing: " + door->Owner().Name);
         door->Bind(*this, session.AreaOf(door->Owner().Position()), session.AreaOf(door->Destination()->Position()));
@@ -169,6 +175,7 @@ void AdventureGame::Explore() {
     ShowPrompt();
     if (session.TutorialActive())
         _chapter->Coach.UpdateTutorial();
+    _chapter->Guide.Update();
     SaveIf(Time::UnscaledNow() - session.SavedAt() > AutosaveSeconds);
 }
 
@@ -204,8 +211,14 @@ void AdventureGame::Discover() {
         _chapter->Tasks.Discover();
 }
 
-void AdventureGame::Travel(int) {}
-void AdventureGame::Travel(World::SceneDoor&) {}
+void AdventureGame::Travel(int area) {
+    if (World::SceneDoor* door = _chapter->Routes.NextDoor(State().Area, area))
+        Travel(*door);
+}
+
+void AdventureGame::Travel(World::SceneDoor& door) {
+    _chapter->Journeys.Travel(door);
+}
 
 void AdventureGame::SaveIf(bool due) {
     if (due && _chapter)

@@ -12,7 +12,7 @@ HudLinks LinkHud(ChapterFeatures& chapter, Sprite routeArrow) {
             .OpenBag = [] {},
             .OpenJournal = [] {},
             .Pause = [&] { chapter.Pausing.Pause(); },
-            .PingObjective = [] {},
+            .PingObjective = [&] { chapter.Guide.PingObjective(); },
             .ObjectiveLine =
                 [&] {
                     return chapter.Session.TutorialActive() ? chapter.Coach.ObjectiveLine()
@@ -26,6 +26,7 @@ HudLinks LinkHud(ChapterFeatures& chapter, Sprite routeArrow) {
 // clang-format off
 ChapterFeatures::ChapterFeatures(Component& owner, RectTransform& canvas, const ChapterSetup& setup, AdventureState state)
     : Session(owner, std::move(state), setup.Centers, setup.Spawns),
+      Town(Session),
       HudLayer(AddSafeLayer(canvas, "Safe Area")),
       ScreenLayer(canvas.AddChild("Screens")),
       ToastLayer(AddSafeLayer(canvas, "Toasts")),
@@ -42,6 +43,8 @@ ChapterFeatures::ChapterFeatures(Component& owner, RectTransform& canvas, const 
           return setup.StartEncounter(host, [this] { Pausing.Pause(); });
       }),
       Tasks(Session, Talk, Stories, Boards, Encounters, Closing),
+      Guide(Session, Display, Routes),
+      Journeys(Session, Modal, Stories, Town, Closing),
       Pausing(Session, Modal, Display, Touch, Encounters) {}
 // clang-format on
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "adventure/ChapterSetup.h"
+#include "adventure/guidance/Guidance.h"
 #include "adventure/hud/Toasts.h"
 #include "adventure/pause/PauseCard.h"
 #include "adventure/tasks/MainTasks.h"
+#include "adventure/travel/Travels.h"
 #include "adventure/tutorial/TutorialCoach.h"
 
 namespace Dovi::Adventure {
@@ -13,6 +15,7 @@ struct ChapterFeatures {
     ChapterFeatures(Component& owner, RectTransform& canvas, const ChapterSetup& setup, AdventureState state);
 
     ChapterSession Session;
+    TownLinks Town;
 
     // The canvas, back to front.
     RectTransform &HudLayer, &ScreenLayer, &ToastLayer;
@@ -28,6 +31,9 @@ struct ChapterFeatures {
     Ending Closing;
     EncounterHandOff Encounters;
     MainTasks Tasks;
+    DoorRoutes Routes;
+    Guidance Guide;
+    Travels Journeys;
     PauseCard Pausing;
 };
 

@@ -3,7 +3,9 @@
 #include "framework/camera/CameraBounds.h"
 #include "framework/floor/WalkableArea.h"
 #include "interface/kit/PixelSkin.h"
+#include "model/content/AdventureContent.h"
 #include "model/content/DemoStage.h"
+#include "scenes/chapters/ChapterScene.h"
 #include "scenes/cutscenes/Cutscenes.h"
 #include "scenes/menus/Menus.h"
 
@@ -17,6 +19,8 @@ void RegisterScenes() {
     Scenes::Register(Names::Chapter1Cutscene, Authored::BuildChapter1Cutscene);
     Scenes::Register(Names::Chapter1Ending, Authored::BuildChapter1Ending);
     Scenes::Register(Names::Chapter2Cutscene, Authored::BuildChapter2Cutscene);
+    for (int chapter = 1; chapter <= Adventure::AdventureContent::ChapterCount; ++chapter)
+        Scenes::Register(Names::SceneFor(chapter), [chapter] { Authored::BuildChapterScene(chapter); });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "look/Look.h"
 
-#include "engine/Engine.h"
+#include "adventure/AdventureGame.h"
+#include "adventure/ChapterFeatures.h"
 #include "engine/platform/Inspection.h"
 #include "framework/camera/CameraBounds.h"
 #include "framework/world/SceneDoor.h"
@@ -23,6 +24,15 @@ Json PlayerPosition() {
     return player ? ToJson(player->Body().Position()) : Json();
 }
 
+const Adventure::ChapterFeatures* Chapter() {
+    const auto* game = Adventure::AdventureGame::Instance();
+    return game ? game->Features() : nullptr;
+}
+
+Json Thing(const char* kind, std::string_view name, const Component& component) {
+    return {{"kind", kind}, {"name", name}, {"at", ToJson(component.Owner().Position())}};
+}
+
 Json Things() {
     Json things = Json::array();
     const auto* player = Player::PlayerController::Find();
@@ -30,13 +40,17 @@ Json Things() {
         return things;
     const auto* area = Core::CameraBounds::FindContaining(player->Body().Position());
     for (const Component* component : Scenes::FindAll<Component>()) {
-        const bool isDoor = dynamic_cast<const World::SceneDoor*>(component);
-        if (!component->IsEnabled() || !(isDoor || dynamic_cast<const Characters::IInteractable*>(component)))
+        const auto* door = dynamic_cast<const World::SceneDoor*>(component);
+        const bool isThing = door || dynamic_cast<const Characters::IInteractable*>(component);
+        if (!isThing || !component->IsEnabled() ||
+            Core::CameraBounds::FindContaining(component->Owner().Position()) != area)
             continue;
-        const GameObject& object = component->Owner();
-        if (Core::CameraBounds::FindContaining(object.Position()) == area)
-            things.push_back(
-                {{"kind", isDoor ? "door" : "object"}, {"name", object.Name}, {"at", ToJson(object.Position())}});
+        if (const auto* point = dynamic_cast<const Adventure::AdventurePoint*>(component))
+            things.push_back(Thing("point", point->Target, *point));
+        else if (door && door->IsBound() && Chapter())
+            things.push_back(Thing("door", Chapter()->Session.AreaName(door->DestinationArea()), *door));
+        else
+            things.push_back(Thing(door ? "door" : "object", component->Owner().Name, *component));
     }
     return things;
 }
@@ -64,9 +78,16 @@ Json Buttons() {
 } // namespace
 
 Json Look() {
-    return {{"scene", Scenes::ActiveName()}, {"screen", ""},      {"area", ""},
-            {"player", PlayerPosition()},    {"marker", nullptr}, {"texts", Texts()},
-            {"buttons", Buttons()},          {"things", Things()}};
+    const Adventure::ChapterFeatures* chapter = Chapter();
+    const GameObject* marked = chapter ? chapter->Guide.Marked() : nullptr;
+    return {{"scene", Scenes::ActiveName()},
+            {"screen", chapter ? Adventure::AdventureGame::Instance()->ScreenName() : ""},
+            {"area", chapter ? chapter->Session.AreaName() : ""},
+            {"player", PlayerPosition()},
+            {"marker", marked ? ToJson(marked->Position()) : Json()},
+            {"texts", Texts()},
+            {"buttons", Buttons()},
+            {"things", Things()}};
 }
 
 } // namespace Dovi::Drive

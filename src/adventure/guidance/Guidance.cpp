@@ -1,0 +1,136 @@
+#include "adventure/guidance/Guidance.h"
+
+#include "adventure/tutorial/TutorialCoach.h"
+
+namespace Dovi::Adventure {
+namespace {
+
+constexpr char Bed[] = "npc:kasur";
+constexpr float PingSeconds = 6;
+
+/// Clear of the names and marks that already stand over the target.
+float MarkerHeight(const GameObject& target, bool isDoor) {
+    constexpr float Least = 1.15f, Clearance = 0.6f;
+    float height = Least;
+    if (const GameObject* figure = isDoor ? nullptr : target.Parent())
+        for (const WorldText* label : figure->GetComponentsInChildren<WorldText>())
+            height = std::max(height, label->Owner().Position().y - target.Position().y + Clearance);
+    return height;
+}
+
+UI::FloatingPrompt& CreateMarker() {
+    constexpr int Order = 8030;
+    GameObject& marker = GameObject::Create("Penanda tujuan");
+    marker.SetLocalScale(1.8f);
+    auto& arrow = marker.AddComponent<SpriteRenderer>(Skin::EntranceArrow(), Order);
+    arrow.Tint = Skin::Orange;
+    arrow.Lit = false;
+    return marker.AddComponent<UI::FloatingPrompt>();
+}
+
+} // namespace
+
+Guidance::Guidance(ChapterSession& session, Hud& hud, DoorRoutes& routes)
+    : _session(session), _hud(hud), _routes(routes), _refreshing(session.OnChanged.Subscribe([this] { Refresh(); })) {}
+
+void Guidance::Refresh() {
+    const Goal goal = CurrentGoal();
+    const bool isHere = goal.Area == _session.State.Area;
+    for (const Handle<AdventurePoint>& point : _points)
+        if (point && point->Label) {
+            point->Label->SetText(point->Target);
+            point->Label->Owner().SetActive(isHere && point == goal.Point);
+        }
+
+    _guide = nullptr;
+    _guideIsDoor = !isHere;
+    if (isHere && goal.Point) {
+        _guide = goal.Point->Owner();
+        _guideName = AdventurePoint::PointName(goal.Point->Target);
+    } else if (const World::SceneDoor* door = _routes.NextDoor(_session.State.Area, goal.Area)) {
+        _guide = door->Owner();
+        _guideName = "Pintu ke " + _session.AreaName(door->DestinationArea());
+    }
+
+    // The marker is placed afresh, as the labels under it may have changed.
+    _marked = nullptr;
+}
+
+Guidance::Goal Guidance::CurrentGoal() const {
+    if (_session.TutorialActive())
+        return _session.State.TutorialStep == TutorialCoach::Use ? Goal{FindPoint(TutorialCoach::TutorialTarget, 0), 0}
+                                                                 : Goal();
+    const AdventureTask* task = _session.CurrentTask();
+    if (!task)
+        return {};
+    return _session.WaitingForCases(task) ? CaseGuideTarget() : Goal{FindPoint(task->Target, task->Area), task->Area};
+}
+
+Guidance::Goal Guidance::CaseGuideTarget() const {
+    const SideQuestRules::OpenStep open = _session.OpenCaseStep();
+    const std::string target = open ? open.Step->Target : Bed;
+    for (const Handle<AdventurePoint>& point : _points)
+        if (point && point->Target == target)
+            return {point.Get(), point->Area};
+    return {};
+}
+
+AdventurePoint* Guidance::FindPoint(std::string_view target, int area) const {
+    AdventurePoint* resident = nullptr;
+    for (const Handle<AdventurePoint>& point : _points) {
+        if (!point || point->Area != area || point->Optional)
+            continue;
+        if (point->Target == target)
+            return point.Get();
+        if (!resident && AdventurePoint::PointName(point->Target) == target)
+            resident = point.Get();
+    }
+    return resident;
+}
+
+void Guidance::Update() {
+    const bool hasGuide = _guide && _guide->IsActive();
+    if (hasGuide)
+        ShowGuide();
+    else
+        _hud.HideGuide();
+    MarkObjective(hasGuide && (!_guideIsDoor || Time::UnscaledNow() < _pingUntil) ? _guide.Get() : nullptr);
+}
+
+void Guidance::ShowGuide() {
+    struct Bearing {
+        const char* Word;
+        float Degrees;
+    };
+    const Vec2 d = _guide->Position() - _session.PlayerPosition();
+    const Bearing bearing = std::abs(d.x) > std::abs(d.y) ? (d.x > 0 ? Bearing{"Kanan", -90} : Bearing{"Kiri", 90})
+                                                          : (d.y > 0 ? Bearing{"Atas", 0} : Bearing{"Bawah", 180});
+    _hud.ShowGuide(_line.assign(bearing.Word).append("  •  ").append(_guideName), bearing.Degrees);
+}
+
+void Guidance::MarkObjective(GameObject* target) {
+    if (target && !_objectivePing)
+        _objectivePing = CreateMarker();
+    if (target && _marked != target) {
+        const Vec2 place = target->Position() + Vec2(0, MarkerHeight(*target, _guideIsDoor));
+        _objectivePing->SetBasePosition(place);
+        _objectivePing->Owner().SetPosition(place);
+    }
+    if (_objectivePing)
+        _objectivePing->Owner().SetActive(target != nullptr);
+    _marked = target;
+}
+
+void Guidance::PingObjective() {
+    if (!_session.CanExplore())
+        return;
+    const AdventureTask* task = _session.CurrentTask();
+    if (_session.TutorialActive())
+        return _session.Toast("Selesaikan tutorial dulu", 4);
+    if (!task)
+        return _session.Toast("Semua tugas bab ini sudah selesai", 4);
+    _pingUntil = Time::UnscaledNow() + PingSeconds;
+    _session.Toast("Tujuan: " + task->Title, 5);
+}
+
+} // namespace Dovi::Adventure
