@@ -8,12 +8,18 @@
 namespace Dovi::Art::City {
 namespace {
 
+/// The dark hides the difference, and the files are smaller.
+constexpr int NightColors = 96;
+
 void SavePictures(const Place& place, const std::filesystem::path& assets) {
     const Layout& layout = place.Plan();
     const std::filesystem::path folder = assets / (layout.WorldCenter ? "Areas" : "Kota");
     SavePng(Quantized(place.DayPicture()), folder / (layout.File + ".png"));
-    if (layout.Outdoors)
-        SavePng(Quantized(place.NightPicture()), folder / (layout.File + "_Malam.png"));
+    if (layout.Outdoors) {
+const Night night = place.NightPictures();
+SavePng(Quantized(night.Picture, NightColors), folder / (layout.File + "_Malam.png"));
+SavePng(Quantized(night.Lamps, NightColors), folder / (layout.File + "_Lampu.png"));
+}
     for (const Spot& spot : layout.Spots)
         if (!spot.File.empty())
             SavePng(spot.Picture, folder / (spot.File + ".png"));

@@ -5,34 +5,46 @@
 namespace Dovi::Art::City {
 namespace {
 
-/// From moonlight to the middle of a pool. The game multiplies the picture by a deep blue at night, so lamplight has
-/// to be far more orange here than it is meant to look.
-constexpr Ramp Illumination{Hex(0xa0a8b0), Hex(0xc4b498), Hex(0xe8c880), Hex(0xffd870)};
-constexpr Pixel LampColor = Hex(0xffc850);
-/// Dark asphalt under a lamp would stay dark if light only multiplied.
-constexpr float GlarePerStep = 0.13f;
+constexpr Pixel Moonlight = Hex(0xe4e8e0), LampColor = Hex(0xffd088), Glare = Hex(0xffb850);
+constexpr int Bands = 4, OpacityPerBand = 42, HaloRadius = 7;
 
-float Brightness(int x, int y, std::span<const Box> pools) {
+float PoolLight(int x, int y, std::span<const Box> pools) {
     float sum = 0;
     for (const Box& pool : pools) {
         const float across = float(2 * (x - pool.X) + 1 - pool.W) / float(pool.W);
         const float down = float(2 * (y - pool.Y) + 1 - pool.H) / float(pool.H);
-        sum += std::max(0.f, 1 - across * across - down * down);
+        const float inside = std::max(0.f, 1 - across * across - down * down);
+        sum += inside * (0.4f + 0.6f * inside);
     }
-    return std::min(sum, 1.f);
+    return sum;
+}
+
+/// The light that windows and bulbs spill on what is round them.
+float HaloLight(int x, int y, const Canvas& lit) {
+    constexpr float FullHalo = 2600;
+    int sum = 0;
+    for (int dy = -HaloRadius; dy <= HaloRadius; ++dy)
+        for (int dx = -HaloRadius; dx <= HaloRadius; ++dx)
+            if (lit.At(x + dx, y + dy).A)
+                sum += std::max(HaloRadius * HaloRadius - dx * dx - dy * dy, 0);
+    return float(sum) / FullHalo;
 }
 
 } // namespace
 
-Canvas Nightfall(const Prop& scene, std::span<const Box> pools) {
-    Canvas night = scene.Day;
-    night.Blit(scene.Closed, {});
-    night.Filter(night.Bounds(), [&](int x, int y, Pixel pixel) {
-        const float level = Brightness(x, y, pools) * float(Illumination.Size() - 1);
-        const int step = int(level + (Dithered(x, y, 0.5f) ? 0.55f : 0.35f));
-        return Mix((Color(pixel) * Color(Illumination[step])).ToBytes(), LampColor, GlarePerStep * float(step));
+Night Nightfall(const Prop& scene, std::span<const Box> pools) {
+    Night night{scene.Day, Canvas(scene.Width(), scene.Height())};
+    night.Picture.Blit(scene.Closed, {});
+    night.Lamps.Paint(night.Lamps.Bounds(), [&](int x, int y) {
+        const float light = std::min(PoolLight(x, y, pools) + HaloLight(x, y, scene.Lit), 1.f);
+        const int band = int(light * Bands + (Dithered(x, y, 0.5f) ? 0.7f : 0.5f));
+        // Asphalt under a lamp would stay dark if light only multiplied.
+        const Pixel color = Mix((Color(night.Picture.At(x, y)) * Color(LampColor)).ToBytes(), Glare, 0.14f);
+        return band > 0 ? color.WithAlpha(std::uint8_t(band * OpacityPerBand)) : Clear;
     });
-    night.Blit(scene.Lit, {});
+    night.Lamps.Blit(scene.Lit, {});
+    night.Picture.Multiply(Moonlight);
+    night.Picture.Blit(night.Lamps, {});
     return night;
 }
 

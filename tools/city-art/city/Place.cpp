@@ -1,6 +1,6 @@
 #include "city/Place.h"
 
-#include "city/Nightfall.h"
+
 
 #include <algorithm>
 
@@ -47,8 +47,5 @@ Prop Place::Compose() const {
     return whole;
 }
 
-Canvas Place::NightPicture() const {
-    return Nightfall(Compose(), _lights);
-}
 
 } // namespace Dovi::Art::City

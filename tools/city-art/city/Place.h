@@ -1,7 +1,7 @@
 #pragma once
 
 #include "city/Layout.h"
-#include "city/Prop.h"
+#include "city/Nightfall.h"
 
 namespace Dovi::Art::City {
 
@@ -42,7 +42,7 @@ public:
 
     const Layout& Plan() const { return _layout; }
     Canvas DayPicture() const { return Compose().Day; }
-    Canvas NightPicture() const;
+    Night NightPictures() const { return Nightfall(Compose(), _lights); }
 
 private:
     struct Placed {

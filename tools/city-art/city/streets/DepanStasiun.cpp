@@ -82,7 +82,9 @@ Place DepanStasiun() {
                                    450);
     LayStreet(square, Concrete);
     LayCircle(square, {Middle - 52, 138, 104, 32}, Terracotta);
-    LayCrossing(square, Middle);
+    InlayFlower(square, {Middle, 155}, 26);
+Dapple(square, {-10, 128, 110, 50});
+LayCrossing(square, Middle);
     square.Spawn({Middle, 162});
 
     LayTheRailway(square);
@@ -104,7 +106,7 @@ Place DepanStasiun() {
     square.Object("Buku perjalanan", {378, 136}, "BukuPerjalanan", TravelJournal());
     square.Person("Raka", {338, 160});
     square.Put(StandingBoard(Notice({"WARUNG >", "PASAR >"}, Emerald, Chalk), 20), {494, 146});
-    square.Object("Discovery", {124, 166});
+    square.Person("Discovery", {124, 166});
     for (Point at : {Point{402, 158}, {414, 163}})
         square.Ground().Blit(Pigeon(), at);
 
@@ -117,8 +119,7 @@ Place DepanStasiun() {
         SetDown(square, Sheet("...f... ..fif.. ..fhf.. .fWWlf. .fihgf. .fihgf. fWWWllf fihhggf NNNNNNN"), at);
 
     square.Decorate(Fence(square.Width(), Whitewash, Emerald), {Middle, 278});
-    for (int x = 16; x < square.Width(); x += 58)
-        square.Decorate(Crown({52, 38}, x % 3 ? Growth{} : Bougainvillea, x), {x, 303});
+    Thicket(square, 0, square.Width() + 20, 262);
     return square;
 }
 

@@ -66,8 +66,7 @@ void WallTheYard(Place& yard) {
     Ledge(back, {0, 0, back.Width(), 5}, OldClay);
     yard.Decorate(back, {Middle, Frontage - 1});
     yard.Decorate(Fence(yard.Width(), Peach, Iron), {Middle, 278});
-    for (int x = 20; x < yard.Width(); x += 72)
-        yard.Decorate(Crown({54, 38}, x % 5 ? Growth{} : Bougainvillea, x), {x, 305});
+    Thicket(yard, 10, yard.Width(), 262);
     for (int y = 156; y < 280; y += 24) {
         yard.Decorate(Crown({48, 42}, y % 5 ? Evergreen : Cempaka, y), {0, y});
         if (y < GateTop || y > GateTop + GateDepth + 30)
@@ -84,22 +83,24 @@ Place HalamanKos() {
         {.Area = "Halaman kos", .File = "HalamanKos", .TilesWide = 34, .TilesHigh = 18, .WorldCenter = Point{30, -48}},
         450);
     Canvas& ground = yard.Ground();
-    Patch(ground, {60, 120, 440, 136}, Soil());
+    Patch(ground, {84, 120, 330, 110}, Soil());
     Patch(ground, {380, 110, 140, 90}, Soil());
     ground.Paint({152, Frontage, 240, 20}, Pavers(Terracotta, {8, 5}));
-    for (Box path : {Box{Middle - 22, 148, 44, 48}, {Middle - 22, GateTop + 8, 300, GateDepth - 16}})
-        ground.Paint(path, Pavers(Concrete));
+    LayPath(yard, {Middle - 22, 148, 44, 48}, Concrete);
+LayPath(yard, {Middle - 22, GateTop + 8, 300, GateDepth - 16}, Concrete);
+LayPuddle(yard, {104, 162, 34, 10});
+Dapple(yard, {14, 126, 120, 60});
     WallTheYard(yard);
     yard.Spawn({Middle, 208});
 
     Plant(yard, Tree(104, 112, {DarkFoliage, Leaf[3], Gold[1]}, 10), {62, Frontage + 6});
-    yard.Decorate(WaterTank(Cobalt), {404, Frontage - 28}, Frontage - 2);
+    yard.Decorate(WaterTank(Cobalt), {140, Frontage - 30}, Frontage - 2);
     Plant(yard, BananaTree(), {506, Frontage});
     Build(yard, BoardingHouse(), Middle - 116);
     Entrance(yard, Middle, "Lantai 1 kos");
     for (int pair = 0; Point at : {Point{242, 136}, {294, 135}, {304, 138}})
         ground.Blit(Sandals(Assorted[pair++]), at);
-    for (int kind = 0; int x : {168, 182, 224, 372})
+    for (int kind = 0; int x : {162, 174, 228, 372})
         yard.Put(PottedPlant(kind++), {x, 138});
     yard.Put(Bench(38, Bamboo), {338, 142});
     yard.Decorate(SleepingCat(Whitewash), {332, 135}, 143);
@@ -109,7 +110,7 @@ Place HalamanKos() {
     yard.Put(Clothesline(92), {104, 236});
     SetDown(yard, Bucket(Scarlet), {162, 236});
     yard.Put(Motorbike(Iron), {212, 250});
-    yard.Put(Bicycle(Emerald), {196, 184});
+    yard.Put(Bicycle(Emerald), {200, 150});
     SetDown(yard, Hen(Whitewash), {62, 182});
     Strew(ground, {30, 134, 90, 50}, 24, Wood[3], Wood[1]);
 
@@ -117,12 +118,18 @@ Place HalamanKos() {
     yard.Object("Poster promosi", {416, 135}, "PosterPromosi", PrizePoster());
     yard.Put(Parasol(Scarlet, Yellow), {466, 146});
     yard.Put(Table(34, Yellow, true), {466, 152});
+yard.Decorate(CrackerTin(Scarlet), {455, 137}, 153);
     yard.Object("Catatan peserta", {466, 140}, "CatatanPeserta", Ledger());
     yard.Person("Raka", {372, 174});
-    yard.Object("Discovery", {492, 174});
+    yard.Person("Discovery", {492, 174});
     yard.Decorate(StringLights(110), {444, 98}, Frontage + 1);
     yard.Light({390, 112, 116, 64});
-    PutLamp(yard, {330, 254});
+    PutLamp(yard, {312, 188});
+yard.Light({60, 190, 120, 64});
+yard.Put(FlowerBed({70, 20}, Red[2], Gold[1]), {340, 255});
+yard.Put(FlowerBed({56, 20}, Chalk, Chalk), {430, 255});
+yard.Put(Mirrored(Motorbike(Scarlet)), {258, 255});
+yard.Put(Spread(34, Bamboo, {Greens(), Sack(Scarlet)}), {58, 254});
     return yard;
 }
 

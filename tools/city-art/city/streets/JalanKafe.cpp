@@ -92,7 +92,9 @@ void LayTheTerrace(Place& street) {
     street.Put(FoodCart(Teak, "KOPI"), {566, 150});
     street.Person("npc:arga", {604, 152});
     street.Put(CafeTable(Lagoon), {674, 154});
-    street.Person("npc:tara", {642, 160});
+street.Put(Table(24), {626, 141});
+street.Decorate(Kettle(), {626, 127}, 142);
+    street.Person("npc:tara", {644, 164});
 }
 
 void DigTheCanal(Place& street) {
@@ -125,7 +127,7 @@ Place JalanKafe() {
     street.Put(Bench(36, Lagoon), {42, 140});
     street.Put(Planter(34, Cempaka), {142, 140});
     SetDown(street, Bin(Yellow), {172, 138});
-    street.Put(Angkot(Shades(0xd8d4cc), "AMBULANS"), {130, 244});
+    street.Put(Angkot(Whitewash, "AMBULANS", Red[1]), {130, 244});
 
     Build(street, CosmeticsShop(), 208);
     Entrance(street, 260, "Toko Glow");
@@ -144,10 +146,15 @@ Place JalanKafe() {
     LayTheTerrace(street);
 
     RunCables(street, {4, 314});
-    for (int x : {250, 440, 620})
-        street.Light({x - 50, 214, 100, 50});
-    for (int x : {250, 440, 620})
-        street.Put(LampPost(), {x, Verge + 2});
+    PutLamp(street, {536, 142});
+for (int x : {240, 420, 600}) {
+street.Put(Bench(38), {x, Verge + 2});
+street.Put(PottedPlant(x / 60 + 1), {x + 30, Verge + 1});
+}
+street.Put(Mirrored(Becak(Magenta)), {500, 250});
+LayPuddle(street, {388, 190, 38, 10});
+Dapple(street, {150, 128, 84, 34});
+Dapple(street, {580, 128, 110, 36});
     street.Put(Motorbike(Blush), {206, 203});
     street.Put(Motorbike(Butter), {520, 204});
     street.Put(Mirrored(Motorbike(Iron)), {566, 203});

@@ -159,17 +159,22 @@ void OpenTheMarket(Place& street) {
                      Bananas()),
                {160, 152});
     street.Object("npc:lapak", {160, 152});
-    street.Person("npc:yanto", {206, 150});
+    street.Person("npc:yanto", {204, 156});
     street.Person("npc:mira", {116, 166});
-    SetDown(street, Sack(Scarlet), {229, 138});
+    street.Put(Spread(44, Bamboo, {Greens(), FruitBasket(Scarlet), Watermelons()}), {228, 142});
+SetDown(street, Crate(Orange), {202, 136});
 
     street.Put(Stall(56, Cobalt, {ChipsBag(Scarlet), ChipsBag(Emerald), CrackerTin(Cobalt), ChipsBag(Orange)},
                      ChipsBag(Scarlet)),
                {284, 152});
     street.Person("npc:bima", {322, 158});
     street.Person("npc:wati", {254, 168});
-    street.Decorate(Bunting(120, Assorted), {172, 92}, Frontage + 1);
-    street.Decorate(Bunting(100, Assorted), {282, 92}, Frontage + 1);
+    for (int x : {152, 290})
+street.Decorate(Bunting(48, Assorted), {x, 100}, Frontage + 1);
+street.Put(Spread(56, Cobalt, {Watermelons(), Greens(), FruitBasket(Yellow), Greens()}), {172, 256});
+street.Put(Spread(40, Scarlet, {Sack(Whitewash), Sack(Teak), Sack(Emerald)}), {266, 256});
+SetDown(street, Crate(Emerald), {16, 254});
+LayPuddle(street, {150, 196, 34, 10});
     Strew(street.Ground(), {120, 150, 90, 22}, 12, Leaf[3], Leaf[1]);
     Strew(street.Ground(), {140, 152, 40, 14}, 3, Orange[Base], Orange[Deep]);
 
@@ -193,20 +198,30 @@ void CrowdTheFarSide(Place& street) {
     Patch(street.Ground(), {520, Verge, 90, 50}, Grass());
     const std::array sheets{Zinc, Lagoon, Zinc, Brick};
     for (int i = 0; i < 4; ++i) {
-        const int left = 6 + i * 140;
-        Canvas roof(78, 30);
-        ZincRoof(roof, roof.Bounds(), sheets[i]);
-        roof.Ring({14 + i * 11, 10, 14, 9}, Ink, 3);
-        street.Decorate(roof, {left + 39, 292});
-        street.Decorate(Parasol(Assorted[i], Assorted[i + 1]), {left + 104, 308});
+        const int left = std::array{0, 132, 290, 424}[i];
+Canvas roof(86 + i % 2 * 20, 34);
+if (i == 1)
+HipRoof(roof, roof.Bounds(), OldClay, 20);
+else
+ZincRoof(roof, roof.Bounds(), sheets[i]);
+// An old tyre keeps the sheets from blowing away.
+if (i == 0)
+roof.Ring({24, 10, 14, 9}, Ink, 3);
+street.Decorate(roof, {left + 36, 292 + i % 3 * 2});
+        street.Decorate(Parasol(Assorted[i], Assorted[i + 1]), {left + 106, 308 + i % 2 * 4});
         street.Decorate(FruitBasket(Assorted[(i + 3) % 4]), {left + 90, 288});
         street.Decorate(Sack(Assorted[i]), {left + 122, 288});
     }
-    for (int x = 590; x < street.Width(); x += 74) {
-        street.Decorate(BambooFence(48), {x + 36, 278});
-        street.Decorate(Crown({58, 46}, x % 3 ? Growth{} : Bougainvillea, x), {x, 302});
-    }
-    street.Decorate(Hen(Teak), {770, 287});
+    street.Decorate(BambooFence(390), {766, 276});
+Thicket(street, 590, 700, Verge);
+Canvas neighbour(110, 40);
+HipRoof(neighbour, neighbour.Bounds(), OldClay, 26);
+street.Decorate(neighbour, {780, 300});
+street.Decorate(Pigeon(), {770, 265}, 301);
+Thicket(street, 856, street.Width() + 20, Verge);
+Dapple(street, {580, 226, 130, 36});
+Dapple(street, {790, 128, 90, 34});
+SetDown(street, Hen(Teak), {846, 252});
 }
 
 } // namespace
@@ -230,7 +245,7 @@ Place JalanPasar() {
     Build(street, LearningCenter(), 578);
     Entrance(street, 628, "GG Learning Center");
     street.Person("npc:hendra", {672, 156});
-    Plant(street, Tree(64, 92, Flamboyant), {688, Frontage});
+    Plant(street, Tree(64, 92, Flamboyant), {688, Frontage - 1});
     Build(street, Church(), 694);
     Entrance(street, 756, "Gereja Kasih Sejati");
     Plant(street, Tree(70, 96, Cempaka), {830, Frontage});
@@ -250,7 +265,7 @@ Place JalanPasar() {
     street.Put(Motorbike(Cobalt), {372, 204});
     street.Put(Mirrored(Motorbike(Whitewash)), {416, 203});
     street.Put(Bicycle(Scarlet), {660, 139});
-    street.Put(Becak(Emerald), {106, 250});
+    street.Put(Becak(Emerald), {96, 250});
     street.Put(Angkot(Cobalt, "PASAR 02"), {560, 242});
     street.Put(FoodCart(Lagoon, "BAKSO"), {318, 256});
     street.Light({280, 214, 80, 54});

@@ -10,10 +10,9 @@ Prop Faculty() {
     Prop hall(320, 116);
     Wall(hall, {6, 36, 308, 80}, Cream);
     hall.Day.Paint({7, 102, 302, 13}, Brickwork());
-    for (int x = 16; x < 300; x += 26)
-        for (int y : {47, 80})
-            if (std::abs(x + 9 - 160) > 56)
-                Window(hall, {x + (x > 160 ? 10 : 0), y, 18, 19}, Teak, Whitewash);
+    for (int x : {18, 46, 74, 226, 254, 282})
+for (int y : {47, 80})
+Window(hall, {x, y, 19, 19}, Teak, Whitewash);
     Ledge(hall, {4, 71, 312, 4}, Whitewash);
     HipRoof(hall.Day, {0, 16, 320, 26}, Clay, 22);
 
@@ -60,17 +59,14 @@ Canvas ReceiptBox() {
 
 void LayTheForecourt(Place& campus) {
     Canvas& ground = campus.Ground();
-    const Surface paving = Pavers(Sandstone);
-    ground.Paint({0, Frontage + 4, campus.Width(), 36}, paving);
-    ground.Paint({0, RoadTop - 16, campus.Width(), 16}, paving);
-    for (Box walk : {Box{Middle - 50, Frontage, 100, 90}, {92, 160, 30, 54}, {500, 160, 140, 54}})
-        ground.Paint(walk, paving);
-    for (Box lawn : {Box{-2, 168, 94, 42}, {122, 168, 148, 42}, {370, 168, 130, 42}}) {
-        ground.Frame(lawn, Leaf[1]);
-        ground.Frame(lawn.Inset(-1), Whitewash[Base]);
-        Strew(ground, lawn, 10, Chalk, Leaf[1]);
-    }
+    ground.Paint({0, Frontage, campus.Width(), RoadTop - Frontage}, Pavers(Sandstone));
+for (Box lawn : {Box{-2, 170, 94, 38}, {122, 170, 148, 38}, {370, 170, 130, 38}})
+LayLawn(campus, lawn);
+for (int x : {134, 258})
+campus.Put(FlowerBed({24, 24}, Gold[1], Red[2]), {x, 204});
+Dapple(campus, {-10, 124, 120, 50});
     LayCircle(campus, {Middle - 38, 172, 76, 34}, Terracotta);
+InlayFlower(campus, {Middle, 189}, 26);
     LayRoad(campus, RoadTop, RoadBottom);
     LayCrossing(campus, Middle, RoadTop, RoadBottom);
     campus.Floor({0, RoadTop - 16, campus.Width(), RoadBottom - RoadTop + 16});
@@ -111,19 +107,19 @@ Place Kampus() {
     campus.Person("npc:salsa", {416, 198});
     for (int x : {76, 490})
         PutLamp(campus, {x, 224});
-    campus.Light({Middle - 60, 160, 120, 60});
+    campus.Light({Middle - 80, 140, 160, 80});
     for (int bay = 0; const Ramp& paint : {Scarlet, Whitewash, Iron, Cobalt}) {
         campus.Put(Motorbike(paint), {554 + bay % 2 * 46 + bay / 2 * 8, 190 + bay / 2 * 18});
         ++bay;
     }
     campus.Put(FoodCart(Yellow, "CILOK"), {420, 286});
     campus.Put(Bicycle(Cobalt), {220, 250});
+campus.Put(Angkot(Orange, "KAMPUS 05"), {130, 286});
 
     for (int x : {130, 510})
         campus.Decorate(Fence(264, Cream, Cobalt), {x, 308});
-    for (int x = 10; x < campus.Width(); x += 62)
-        if (std::abs(x - Middle) > 70)
-            campus.Decorate(Crown({54, 40}, x % 3 ? Growth{} : Cempaka, x), {x, 340});
+    Thicket(campus, 0, Middle - 76, 294);
+Thicket(campus, Middle + 84, campus.Width() + 20, 294);
     campus.Ground().Paint({Middle - 58, RoadBottom + 5, 116, 40}, Pavers(Sandstone));
     campus.Decorate(Planter(100, Flamboyant), {Middle, 316});
     return campus;

@@ -11,6 +11,8 @@ using namespace Outdoor;
 /// The phone shows the map at twice this size, where a pin and its label fill nearly a whole row.
 constexpr int Width = 373, Height = 212, RowPitch = 34, FirstRow = 12;
 
+constexpr Pixel District = Hex(0xd4c494);
+
 constexpr int Row(int row) {
     return FirstRow + row * RowPitch;
 }
@@ -22,6 +24,8 @@ struct Landmark {
     Point At;
     Icon Picture = Icon::None;
     Ramp Paint = Clay;
+/// Whether its lane leads to the road above it rather than the one below.
+bool FacesUp = false;
 };
 
 constexpr Landmark Landmarks[] = {
@@ -33,21 +37,21 @@ constexpr Landmark Landmarks[] = {
     {"Depan warung", {128, Row(1)}},
     {"Jalan Pasar", {202, Row(1)}},
     {"GG Learning Center", {296, Row(1)}, Icon::Shop, Cobalt},
-    {"Kamar Dimas", {40, Row(2)}, Icon::House, OldClay},
-    {"Lantai 1 kos", {114, Row(2)}, Icon::Hall},
-    {"Halaman kos", {188, Row(2)}},
+    {"Kamar Dimas", {40, Row(2)}, Icon::House, OldClay, true},
+    {"Lantai 1 kos", {114, Row(2)}, Icon::Hall, Clay, true},
+    {"Halaman kos", {188, Row(2)}, Icon::None, Clay, true},
     {"Toko Glow", {262, Row(2)}, Icon::Shop, Magenta},
-    {"Kamar Dovi", {335, Row(2)}, Icon::House},
+    {"Kamar Dovi", {335, Row(2)}, Icon::House, Clay, true},
     {"Masjid Al-Amanah", {48, Row(3)}, Icon::Mosque, GreenGlaze},
     {"Pusat Kota", {130, Row(3)}},
     {"Bank Syariah", {202, Row(3)}, Icon::Hall, Slate},
     {"Jalan Kafe", {274, Row(3)}},
     {"Kafe Senja", {342, Row(3)}, Icon::Shop, Teak},
-    {"FFC", {46, Row(4)}, Icon::Shop, Orange},
-    {"Idmaret", {96, Row(4)}, Icon::Shop, Shades(0x6a4aa0)},
+    {"FFC", {46, Row(4)}, Icon::Shop, Orange, true},
+    {"Idmaret", {96, Row(4)}, Icon::Shop, Shades(0x6a4aa0), true},
     {"Kelas Ekonomi", {164, Row(4)}, Icon::House},
     {"Ruang Dosen", {240, Row(4)}, Icon::House},
-    {"Puskesmas Cempaka", {326, Row(4)}, Icon::Hall, GreenGlaze},
+    {"Puskesmas Cempaka", {326, Row(4)}, Icon::Hall, GreenGlaze, true},
     {"Kampus Cempaka", {60, Row(5)}},
     {"Lobi Kampus", {140, Row(5)}, Icon::Hall},
     {"Toilet Kampus", {216, Row(5)}, Icon::House, Zinc},
@@ -85,10 +89,10 @@ void Route(Canvas& map, const std::vector<Point>& stops, Pixel color, int thickn
 void PaintLand(Canvas& map) {
     map.Paint(map.Bounds(), [](int x, int y) { return Noise(x, y, 30, 2) > 0.55f ? Hex(0x98c46c) : Hex(0xa8cc78); });
     for (Box district : {Box{170, -10, 220, 100}, {-20, 92, 280, 70}, {230, 84, 170, 80}})
-        Patch(map, district, [](int, int) { return Hex(0xdcd0a0); });
+        Patch(map, district, [](int, int) { return District; });
     Patch(map, {268, 160, 120, 66}, Grass());
     Patch(map, {336, 168, 30, 16}, Ripples());
-    map.Paint({70, Row(1) + 6, 100, 18}, [](int x, int y) { return x % 20 == 10 ? Wood[3] : Leaf[3 + (y % 3 == 0)]; });
+    map.Paint({70, Row(1) + 6, 100, 18}, [](int x, int y) { return x % 20 == 10 ? Wood[3] : y % 3 == 0 ? Teal[3] : Leaf[3]; });
     for (auto [color, thickness] : {std::pair{Water[Dim], 7}, {Hex(0x84c8d0), 5}}) {
         map.Curve({Width + 4, 128}, {280, 136}, {276, 160}, color, thickness);
         map.Curve({276, 160}, {274, 190}, {256, Height + 4}, color, thickness);
@@ -106,12 +110,43 @@ void PaintRoads(Canvas& map) {
                                   {12, Row(5) + lane},  {320, Row(5) + lane}};
     for (const Landmark& landmark : Landmarks) {
         const int row = (landmark.At.Y - FirstRow) / RowPitch;
-        const bool facesUp = (row == 2 && landmark.Area != "Toko Glow") || (row == 4 && landmark.Paint[0] != Clay[0]);
+        
         if (row % 2 == 0)
-            map.Line(landmark.At, {landmark.At.X, Row(facesUp ? row - 1 : row + 1) + lane}, Chalk, 3);
+            map.Line(landmark.At, {landmark.At.X, Row(landmark.FacesUp ? row - 1 : row + 1) + lane}, Sandstone[Bright], 3);
     }
     Route(map, high, Stone[1], 8);
     Route(map, high, Stone[2], 6);
+for (int row : {1, 3, 5})
+for (int x = 26; x < (row == 5 ? 316 : 354); x += 8)
+map.HLine(x, Row(row) + lane, 4, Stone[3]);
+}
+
+/// Fills the open land with trees and the districts with roofs, paler than the places one can go to.
+void Settle(Canvas& map) {
+    const Canvas land = map;
+    const auto allOf = [&](Point at, auto isRight) {
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 9; ++x)
+                if (!isRight(land.At(at.X + x, at.Y + y)))
+                    return false;
+        return true;
+    };
+    const auto nearLandmark = [](Point at) {
+        return std::any_of(std::begin(Landmarks), std::end(Landmarks), [at](const Landmark& landmark) {
+            return Box{landmark.At.X - 36, landmark.At.Y - 15, 44, 22}.Contains(at);
+        });
+    };
+    const Canvas tree = Sheet("..BBB.. .BDDCB. BDEDCCB BDDCCBB .BCCBB. ..BaB__ ...a__.");
+    for (int y = 1; y < Height; y += 8)
+        for (int x = y % 16 / 2; x < Width; x += 10) {
+            const Point at{x + int(Hash(x, y) % 2), y};
+            if (nearLandmark(at) || HashUnit(x, y, 1) > 0.75f)
+                continue;
+            if (allOf(at, [](Pixel ground) { return ground == District; }))
+                map.Blit(Painted(".4444443. 433333322 222222222 .mKmmbmk_ .mmmmbmk_", Hash(x, y) % 4 ? Clay : Zinc), at + Point{0, 1}, 0.7f);
+            else if (Noise(x, y, 22, 6) > 0.42f && allOf(at, [](Pixel ground) { return ground.G > ground.R + 16 && ground.B < 0x80; }))
+                map.Blit(tree, at, 0.85f);
+        }
 }
 
 } // namespace
@@ -120,12 +155,8 @@ PhoneMap DrawPhoneMap() {
     PhoneMap map{Canvas(Width, Height)};
     Canvas& picture = map.Picture;
     PaintLand(picture);
-    const Canvas tree = Sheet("..BBB.. .BDDCB. BDEDCCB BDDCCBB .BCCBB. ..BaB__ ...a__.");
-    for (int y = 2; y < Height; y += 9)
-        for (int x = 20; x < Width; x += 9)
-            if (Noise(x, y, 22, 6) > 0.62f && picture.At(x + 3, y + 3).B < 0x88 && HashUnit(x, y) < 0.7f)
-                picture.Blit(tree, {x + int(Hash(x, y) % 3), y});
     PaintRoads(picture);
+Settle(picture);
     for (const Landmark& landmark : Landmarks) {
         const Canvas icon = Painted(IconRows(landmark.Picture), landmark.Paint);
         picture.Blit(icon, landmark.At + Point{-8 - icon.Width(), 4 - icon.Height()});

@@ -110,7 +110,10 @@ Prop ChickenShop() {
     Prop shop(112, 104);
     Wall(shop, {3, 36, 106, 68}, Butter);
     FlatRoof(shop.Day, {0, 26, 112, 14}, Orange);
-    shop.Day.Blit(Hen(Whitewash).Cropped({0, 0, 11, 10}).Scaled(2), {45, 14});
+    Ball(shop.Day, {43, 12, 26, 26}, Yellow);
+shop.Day.Blit(Sheet(R"(......%%%%%.. .....%iihhh%. ....%iihhhhg% ....%ihhghhg% ....%hhhhhgg% ....%hhghhgg% ....%hhhggg%.
+                                ...%ml%%%%%.. .%%ml%....... %mmm%........ %ml%......... .%%..........)"), {49, 18});
+Shine(shop, {47, 16, 18, 18});
     for (int x : {7, 71})
         ShopWindow(shop, {x, 70, 34, 26}, Teak, std::array{Orange, Yellow, Bamboo});
     GlassDoor(shop, {42, 69, 28, 35}, Teak);
@@ -197,8 +200,16 @@ Prop TownName() {
 
 void LayTheSquare(Place& street) {
     Canvas& ground = street.Ground();
-    ground.Paint({226, SquareTop, 380, street.Height()}, Pavers(Sandstone));
-    ground.Paint({0, 300, street.Width(), 22}, Pavers(Sandstone));
+    ground.Paint({0, SquareTop, street.Width(), street.Height()}, Pavers(Sandstone));
+for (int x : {-4, 612}) {
+LayLawn(street, {x, 260, 226, 38});
+LayLawn(street, {x, 324, 226, 38});
+}
+Dapple(street, {-20, 296, 130, 40});
+Dapple(street, {690, 300, 150, 40});
+for (int x : {270, 562})
+street.Put(FlowerBed({60, 18}, Gold[1], Red[2]), {x, 340});
+street.Put(Bicycle(Yellow), {660, 340});
     street.Floor({12, SquareTop, street.Width() - 24, SquareBottom - SquareTop});
     LayCircle(street, {326, 258, 180, 76}, Terracotta);
     street.Put(Fountain(), {416, 318});
@@ -219,11 +230,11 @@ void LayTheSquare(Place& street) {
     street.Put(FoodCart(Scarlet, "SATE"), {650, 300});
     street.Light({610, 260, 84, 56});
     SetDown(street, Stool(Emerald), {688, 298});
-    street.Put(Planter(60, Flamboyant), {756, 290});
+    street.Put(FlowerBed({70, 24}, Rose[2], Chalk), {748, 292});
+street.Put(Bush({40, 32}, Flamboyant), {808, 292});
     for (int x : {108, 724})
         street.Decorate(Hedge(232, 26, Cempaka), {x, street.Height() + 5});
-    for (int x : {280, 552})
-        street.Decorate(Hedge(100, 24, Bougainvillea), {x, street.Height() + 5});
+    street.Decorate(Planter(380, Bougainvillea), {416, street.Height() + 9});
 }
 
 } // namespace
@@ -268,9 +279,14 @@ Place PusatKota() {
     street.Person("npc:darto", {752, 154});
 
     RunCables(street, {412, 571, 826});
-    street.Put(Motorbike(Emerald), {596, 203});
+PutLamp(street, {232, 140});
+    street.Put(Becak(Yellow), {110, 222});
+street.Put(Mirrored(Motorbike(Iron)), {330, 203});
+LayPuddle(street, {720, 192, 36, 10});
+Dapple(street, {400, 128, 70, 30});
+street.Put(Motorbike(Emerald), {596, 203});
     street.Put(Motorbike(Scarlet), {640, 204});
-    street.Put(Mirrored(Angkot(Orange, "KAMPUS 05")), {224, 228});
+    street.Put(Angkot(Orange, "KAMPUS 05"), {224, 226});
     LayTheSquare(street);
     return street;
 }

@@ -90,13 +90,14 @@ void LayThePaths(Place& park) {
     Canvas& ground = park.Ground();
     Patch(ground, {420, 120, 130, 56}, Soil());
     Patch(ground, {82, 250, 100, 50}, Soil());
-    for (Box path : {Box{-2, PathTop, 470, PathDepth}, {62, Frontage - 2, 32, 72}}) {
-        ground.Fill(path.Inset(-1), Leaf[1]);
-        ground.Paint(path, Pavers(Sandstone));
-        ground.Frame(path, Whitewash[Base]);
-    }
+    LayPath(park, {62, Frontage - 2, 32, 72}, Sandstone);
+LayPath(park, {-2, PathTop, 470, PathDepth}, Sandstone);
     LayCircle(park, {204, 168, 168, 84}, Terracotta);
-    LayCircle(park, {440, 184, 96, 58}, Terracotta);
+    InlayFlower(park, {288, 210}, 62);
+LayCircle(park, {440, 184, 96, 58}, Terracotta);
+Dapple(park, {210, 130, 180, 66});
+Dapple(park, {10, 296, 150, 50});
+Dapple(park, {470, 236, 110, 80});
     for (Point at : {Point{280, 256}, {272, 268}, {260, 279}, {242, 286}, {222, 288}, {202, 285}, {480, 172}})
         Ball(ground, {at.X, at.Y, 15, 9}, Concrete);
     for (int meadow = 0;
@@ -113,8 +114,12 @@ void PlantTheEdges(Place& park) {
             park.Decorate(Crown({52, 44}, y % 3 ? Growth{} : Bougainvillea, y), {2, y});
         park.Decorate(Crown({56, 46}, y % 4 ? Evergreen : Cempaka, y), {park.Width() - 2, y});
     }
-    for (int x = 30; x < park.Width(); x += 44)
-        park.Decorate(Crown({60, 44}, x % 5 ? Growth{} : Flamboyant, x), {x, park.Height() + 21 + x % 3 * 2});
+    Thicket(park, 20, park.Width(), ParkBottom - 6);
+park.Put(FlowerBed({64, 22}, Gold[1], Red[2]), {64, 260});
+park.Put(FlowerBed({48, 20}, Rose[2], Chalk), {238, 276});
+park.Put(FlowerBed({50, 20}, Red[2], Chalk), {400, 156});
+park.Put(FlowerBed({44, 26}, Sky[2], Chalk), {520, 280});
+park.Put(FlowerBed({30, 18}, Rose[1], Gold[1]), {112, 152});
 }
 
 } // namespace
@@ -143,10 +148,11 @@ Place Taman() {
     park.Put(StandingBoard(PinBoard({64, 28}, "TAMAN CEMPAKA", GreenGlaze), 14, &OldClay), {160, 176});
     park.Block({124, Frontage, 72, 10});
     // The brass plaque, all but swallowed by the shrubs.
-    park.Decorate(Notice({"WAKAF"}, Shades(0xc89838), WarmInk), {158, 174}, 177);
-    park.Decorate(Hedge(34, 20), {140, 180});
-    park.Decorate(Hedge(30, 22, Bougainvillea), {180, 180});
-    park.Object("npc:papantaman", {160, 178});
+    park.Decorate(Notice({"WAKAF"}, Shades(0xc89838), WarmInk), {160, 174}, 177);
+    park.Decorate(Hedge(34, 20), {136, 180});
+    park.Decorate(Hedge(30, 22, Bougainvillea), {184, 180});
+    park.Block({120, 160, 78, 18});
+park.Object("npc:papantaman", {160, 178});
     park.Person("npc:gunawan", {216, 186});
 
     SetDown(park, LeafPile(), {396, 186});
@@ -164,7 +170,9 @@ Place Taman() {
     SetDown(park, Bin(Yellow), {117, 192});
     PutLamp(park, {44, 192});
     PutLamp(park, {430, 192});
-    PutLamp(park, {196, 280});
+    PutLamp(park, {190, 296});
+park.Put(Spread(40, Scarlet, {Kettle(), Cups(), FruitBasket(Orange)}), {244, 322});
+park.Put(Bicycle(Cobalt), {156, 322});
     park.Light({220, 150, 136, 80});
     PlantTheEdges(park);
     return park;

@@ -48,7 +48,7 @@ void Darken(Canvas& canvas, Box box) {
 void Shine(Prop& prop, Box box) {
     prop.Lit.Paint(box, [&](int x, int y) {
         const Pixel day = prop.Day.At(x, y);
-        const Color warmed = Color(day) * Color(1.45f, 1.15f, 0.6f);
+        const Color warmed = Color(day) * Color(1.22f, 1.06f, 0.78f);
         return day.A == 255 ? warmed.ToBytes() : Clear;
     });
 }

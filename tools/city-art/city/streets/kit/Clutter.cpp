@@ -51,7 +51,7 @@ Canvas BirdCage() {
 }
 
 Canvas Sandals(const Ramp& paint) {
-    return Painted(".3...3. 3W3.3W3 WWW.WWW WW2.WW2 22..22.", paint);
+    return Painted(".2...2. 3W3.3W3 W3W.W3W 333.333 331.331 11..11.", paint);
 }
 
 Canvas Broom() {
@@ -201,6 +201,23 @@ Canvas Bananas() {
 
 Canvas ChipsBag(const Ramp& label) {
     return Painted("044430 033320 jMzyMj jzyzyj jyzyxj jzyxyj .jjjj.", label);
+}
+
+Canvas Greens() {
+    return Sheet(R"(..AA..AA.AA. .ADEAADEADCA ADDCADDCDCBA ACDCACDCACBA .AmDAAmDAmA. aeeeeeeeddda adcdcdcdcbba .aaaaaaaaaa.)");
+}
+
+Canvas Watermelons() {
+    return Sheet(R"(..AAAAA....... .ADBDBCA...... ADBDBDBCA..... ADBDBCBAAAAAAA ACBCBCBAw#ww#A .ABCBBAAmww#mA ..AAAAA.ACCCA.)");
+}
+
+Canvas Crate(const Ramp& contents) {
+    return Painted(R"(..00.00.00.00.. .0430430430430. a4321432432432a aeeeeeeeeeeedda adaaaaaaaaaaaca adddddddddddcca
+                      adaaaaaaaaaaaca adddddddddddcca aaaaaaaaaaaaaaa)", contents);
+}
+
+Canvas Kettle() {
+    return Sheet("...NNN... ..N...N.. N.NNNNN.. NNQWQQPN. .NQQQQPN. .NPPPPON. ..NNNNN..");
 }
 
 } // namespace Dovi::Art::City::Outdoor

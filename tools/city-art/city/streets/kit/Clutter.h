@@ -28,5 +28,9 @@ Canvas Sachets(int strips);
 Canvas FruitBasket(const Ramp& fruit);
 Canvas Bananas();
 Canvas ChipsBag(const Ramp& label);
+Canvas Greens();
+Canvas Watermelons();
+Canvas Crate(const Ramp& contents);
+Canvas Kettle();
 
 } // namespace Dovi::Art::City::Outdoor

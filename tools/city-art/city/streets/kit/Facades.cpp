@@ -43,6 +43,11 @@ void Shelves(Canvas& canvas, Box box, std::span<const Ramp> goods, Pixel shelf) 
     }
 }
 
+/// Pale and blue glass lets the lamp through; deeper colours keep their own.
+Pixel Backlit(Pixel glass) {
+    return Mix(glass, Lamplight, glass.G > 0x90 || glass.B > 0xa0 ? 0.8f : 0.2f);
+}
+
 Canvas ArchShape(Point size) {
     Canvas shape(size.X, size.Y);
     const int rise = size.X * 2 / 3;
@@ -137,7 +142,7 @@ void Arch(Prop& house, Box box, const Ramp& frame, const Surface& fill) {
     layer(house.Day, 0, [&](int, int) { return frame[Deep]; });
     layer(house.Day, 1, [&](int x, int) { return frame[x < box.Center().X ? Bright : Base]; });
     layer(house.Day, 3, fill);
-    layer(house.Lit, 3, [&](int x, int y) { return (Color(fill(x, y)) * Color(2.4f, 1.6f, 0.6f)).ToBytes(); });
+    layer(house.Lit, 3, [&](int x, int y) { return Backlit(fill(x, y)); });
 }
 
 void PanelDoor(Prop& house, Box box, const Ramp& paint) {

@@ -22,12 +22,14 @@ Prop SaggingString(int width, int depth) {
 } // namespace
 
 Prop Bench(int width, const Ramp& paint) {
-    Canvas bench(width, 20);
+    Canvas bench(width, 21);
     for (int x : {2, width - 5})
-        Post(bench, {x, 0, 3, 20}, Iron);
-    Slab(bench, {0, 1, width, 4}, paint);
-    Slab(bench, {0, 5, width, 4}, paint);
-    Slab(bench, {0, 10, width, 6}, paint);
+        Post(bench, {x, 0, 3, 21}, Iron);
+    Slab(bench, {1, 1, width - 2, 4}, paint);
+    Slab(bench, {1, 4, width - 2, 4}, paint);
+    Slab(bench, {0, 10, width, 7}, paint);
+    bench.Fill({1, 11, width - 2, 4}, Mix(paint[Bright], Chalk, 0.15f));
+    bench.HLine(1, 12, width - 2, paint[Base]);
     return Grounded(bench);
 }
 
@@ -275,6 +277,18 @@ Prop Pavilion(int width, const Ramp& tiles) {
     JogloRoof(day, {0, 0, width, 34}, tiles);
     WallLamp(pavilion, {width / 2 - 2, 34});
     return Grounded(pavilion);
+}
+
+Canvas Spread(int width, const Ramp& mat, const std::vector<Canvas>& wares) {
+    Canvas spread(width, 20);
+    Slab(spread, {0, 7, width, 13}, mat);
+    for (int x = 3; x < width - 2; x += 5)
+        spread.VLine(x, 9, 9, mat[Dim]);
+    for (int x = 2, index = 0; const Canvas& ware : wares) {
+        spread.Blit(ware, {x, 13 + index++ % 2 * 4 - ware.Height()});
+        x += ware.Width();
+    }
+    return spread;
 }
 
 } // namespace Dovi::Art::City::Outdoor

@@ -31,5 +31,7 @@ Prop Bunting(int width, std::span<const Ramp> paints);
 Prop StringLights(int width);
 /// An open, roofed platform to sit in.
 Prop Pavilion(int width, const Ramp& tiles);
+/// A mat on the ground with wares set out on it.
+Canvas Spread(int width, const Ramp& mat, const std::vector<Canvas>& wares);
 
 } // namespace Dovi::Art::City::Outdoor

@@ -47,8 +47,8 @@ inline constexpr Ramp Water{Hex(0x1e4a52), Hex(0x2f7078), Hex(0x429096), Hex(0x5
 inline constexpr std::array Assorted{Scarlet, Yellow, Cobalt, Emerald, Whitewash, Orange, Magenta};
 
 inline constexpr Pixel Chalk = Hex(0xfff8e6);
-inline constexpr Pixel Lamplight = Hex(0xffe060);
-inline constexpr Pixel DimLamplight = Hex(0xffb038);
+inline constexpr Pixel Lamplight = Hex(0xffe08c);
+inline constexpr Pixel DimLamplight = Hex(0xf4b058);
 inline constexpr Pixel CastShadow = Hex(0x33244e, 70);
 
 } // namespace Dovi::Art::City::Outdoor

@@ -29,7 +29,7 @@ void Bough(Canvas& canvas, Point center, int radius, float light, const Growth& 
             const int step = std::clamp(int(light + facing * 1.25f + random.Unit() * 0.5f), 1, 5);
             Sprig(canvas, center + at, growth.Leaves, step, at.X < 0);
         }
-    for (int i = 0; growth.Blossom.A && i < radius * radius / 12; ++i) {
+    for (int i = 0; growth.Blossom.A && i < radius * radius / 14; ++i) {
         const Point at = center + Point{random.Between(-radius, radius - 3), random.Between(-radius, radius / 3)};
         canvas.HLine(at.X - 1, at.Y, 3, growth.Blossom);
         canvas.VLine(at.X, at.Y - 1, 3, growth.Blossom);
@@ -64,18 +64,41 @@ void Frond(Canvas& canvas, Point root, Point bend, Point tip, int breadth, int t
 }
 
 Canvas Trunk(int width, int height) {
-    const int girth = std::max(5, width / 10), middle = width / 2, fork = height / 2;
+    const int girth = std::max(5, width / 12), middle = width / 2, fork = height * 3 / 5;
     Canvas trunk(width, height);
-    trunk.Curve({middle, height - 8}, {middle, fork}, {middle - width / 4, 4}, Wood[1], girth / 2 + 1);
-    trunk.Curve({middle, height - 8}, {middle, fork}, {middle + width / 4, 2}, Wood[0], girth / 2 + 1);
-    trunk.Paint({middle - girth / 2, 0, girth, height - 1}, [&](int x, int y) {
-        const int lit = 2 - 3 * (x - middle + girth / 2) / girth;
-        return y > height - 12 ? Whitewash[Deep + lit] : Wood[lit - (Noise(x * 4, y, 5) > 0.65f)];
+    trunk.Curve({middle - 1, height - 8}, {middle - 2, fork - 4}, {middle - width / 3, 6}, Wood[1], girth / 2);
+    trunk.Curve({middle + 1, height - 8}, {middle + 2, fork - 8}, {middle + width / 3, 2}, Wood[0], girth / 2);
+    trunk.Paint({0, 0, width, height - 1}, [&](int x, int y) {
+        const int flare = std::max(y - height + 6, 0) / 2, breadth = (y < fork ? girth * 2 / 3 : girth) + 2 * flare;
+        const int across = x - middle + breadth / 2;
+        if (across < 0 || across >= breadth)
+            return Clear;
+        const int lit = 2 - 3 * across / breadth;
+        return y > height - 11 ? Whitewash[Deep + lit] : Wood[lit - (Noise(x * 4, y, 5) > 0.65f)];
     });
-    trunk.HLine(middle - girth / 2 - 1, height - 2, girth + 2, Whitewash[Deep]);
     trunk.Outline(WarmInk);
     Darken(trunk, {0, 0, width, fork});
     return trunk;
+}
+
+/// Several crowns in tiers, each shading those below, so that a big tree is not one ball.
+Canvas Canopy(Point size, const Growth& growth, int seed) {
+    // The middle of each lobe and its size, in hundredths of the whole.
+    constexpr Box Lobes[] = {{52, 68, 56, 50}, {75, 70, 50, 52}, {25, 72, 50, 52}, {70, 42, 52, 52}, {30, 44, 54, 52}, {50, 26, 54, 50}};
+    Canvas canopy(size.X, size.Y);
+    Random random(std::uint32_t(seed + size.X));
+    for (const Box& lobe : Lobes) {
+        Canvas crown = Crown({size.X * lobe.W / 100 + 4, size.Y * lobe.H / 100 + 6}, growth, random.Between(0, 99));
+        const Point corner{size.X * lobe.X / 100 - crown.Width() / 2,
+                           size.Y * lobe.Y / 100 - crown.Height() / 2 + random.Between(0, 3)};
+        crown.Replace(growth.Leaves[0], Clear);
+        Canvas shade = crown;
+        shade.Filter(shade.Bounds(), [&](int, int, Pixel leaf) { return leaf.A ? growth.Leaves[0].WithAlpha(110) : Clear; });
+        canopy.BlitInside(shade, corner + Point{1, 3});
+        canopy.Blit(crown, corner);
+    }
+    canopy.Outline(growth.Leaves[0]);
+    return canopy;
 }
 
 } // namespace
@@ -94,7 +117,7 @@ Canvas Crown(Point size, const Growth& growth, int seed) {
             const float across = span * (2 * float(i) / float(count) - 1);
             const Point center{size.X / 2 + int(across * float(reach.X)) + random.Between(-1, 1),
                                size.Y / 2 + int(down * float(reach.Y)) + random.Between(-2, 1)};
-            Bough(crown, center, radius - random.Between(0, 1), 3.1f - 0.55f * across - 0.85f * down, growth, random);
+            Bough(crown, center, radius - random.Between(0, 1), 3.3f - 0.55f * across - 0.85f * down, growth, random);
         }
     }
     crown.Outline(growth.Leaves[0]);
@@ -113,7 +136,7 @@ Prop Tree(int width, int height, const Growth& growth, int seed) {
     Patch(tree, {4, height - 11, width - 4, 11 + ShadowDepth},
           [](int x, int y) { return Noise(x, y * 2, 5, 7) > 0.76f ? Clear : CastShadow; });
     tree.Stand(Trunk(width, height - crownHeight * 2 / 3), {width / 2, height});
-    tree.Blit(Crown({width, crownHeight}, growth, seed), {});
+    tree.Blit(Canopy({width, crownHeight}, growth, seed), {});
     return tree;
 }
 
@@ -186,6 +209,24 @@ Canvas Hedge(int width, int height, const Growth& growth) {
             Bough(hedge, {x, y + random.Between(0, 2)}, Radius, 4.3f - 3 * float(y) / float(height), growth, random);
     hedge.Outline(growth.Leaves[0]);
     return hedge;
+}
+
+Canvas FlowerBed(Point size, Pixel first, Pixel second) {
+    Canvas bed(size.X, size.Y);
+    Random random(std::uint32_t(size.X * size.Y));
+    for (int y = 4; y < size.Y - 3; y += 3)
+        for (int x = 4; x < size.X - 4; x += 4) {
+            const float across = float(2 * x - size.X) / float(size.X - 6), down = float(2 * y - size.Y) / float(size.Y - 5);
+            if (across * across + down * down > 1)
+                continue;
+            const Point at{x + random.Between(-1, 1), y + random.Between(-1, 0)};
+            Sprig(bed, at, Foliage, random.Between(2, 4), x % 8 == 0);
+            const Pixel petal = Noise(x, y, 9, 3) > 0.5f ? first : second;
+            if (random.Chance(0.55f))
+                bed.Blit(Sheet(".1. 1z1 .1.", Legend().With('1', petal)), at - Point{1, 3});
+        }
+    bed.Outline(Foliage[1]);
+    return bed;
 }
 
 } // namespace Dovi::Art::City::Outdoor

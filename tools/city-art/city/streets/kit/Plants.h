@@ -30,5 +30,7 @@ Prop CoconutPalm(int height, int lean);
 Prop PottedPlant(int kind);
 Prop Planter(int width, const Growth& growth);
 Canvas Hedge(int width, int height, const Growth& growth = {});
+/// A mound of leaves and flowers, to lay on the ground.
+Canvas FlowerBed(Point size, Pixel first, Pixel second);
 
 } // namespace Dovi::Art::City::Outdoor

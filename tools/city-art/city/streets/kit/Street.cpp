@@ -33,6 +33,10 @@ void Manhole(Canvas& ground, Point at) {
     ground.Dither({at.X + 4, at.Y + 2, 10, 5}, Stone[2], 0.25f);
 }
 
+Canvas Weed() {
+ return Sheet("..D.... D.D..C. .DC.C.. .CBCB.C ..BB.B.");
+}
+
 /// The covered drain along the kerb, with a grating now and then.
 void LayGutter(Canvas& ground, int top) {
     ground.Paint({0, top, ground.Width(), 6}, [&](int x, int y) {
@@ -63,7 +67,7 @@ void LayRoad(Place& place, int top, int bottom) {
     for (int x = 90; x < place.Width(); x += random.Between(170, 260)) {
         Patch(ground, {x, random.Between(top + 8, bottom - 20), 40, 14},
               [](int, int) { return TarSeam.WithAlpha(110); });
-        Manhole(ground, {x + 110, top + 12});
+        Manhole(ground, {x + 70, (top + bottom) / 2 + 8});
     }
     for (int x = 8; x < place.Width(); x += 44)
         WornPaint(ground, {x, (top + bottom) / 2 + 1, 22, 2});
@@ -78,14 +82,18 @@ void LayRoad(Place& place, int top, int bottom) {
 void LayStreet(Place& place, const Ramp& paving) {
     Canvas& ground = place.Ground();
     ground.Paint({0, Frontage, place.Width(), Verge - Frontage}, Pavers(paving));
-    LayGutter(ground, NearKerb - 6);
+    for (int x = 20; x < place.Width(); x += 40 + int(Hash(x, 0) % 70)) {
+ground.Blit(Weed(), {x, NearKerb - 11});
+ground.Blit(Weed(), {x + 17, Verge - 6});
+}
+LayGutter(ground, NearKerb - 6);
     LayRoad(place, NearKerb, FarKerb);
     ground.HLine(0, Verge, place.Width(), paving[Deep]);
     place.Floor({0, Frontage + 2, place.Width(), Verge - Frontage - 2});
 }
 
 void LayCrossing(Place& place, int x, int top, int bottom) {
-    place.Ground().Paint({x - 26, top + 9, 52, bottom - top - 9}, Asphalt());
+    place.Ground().Paint({x - 30, top + 12, 60, bottom - top - 12}, Asphalt());
     for (int y = top + 9; y < bottom - 4; y += 8)
         WornPaint(place.Ground(), {x - 18, y, 36, 4});
 }
@@ -102,8 +110,8 @@ void LayCircle(Place& place, Box box, const Ramp& paving) {
 
 void Build(Place& place, const Prop& building, int left) {
     const int right = left + building.Width();
-    place.Ground().Polygon(
-        {{left + 4, Frontage}, {right, Frontage}, {right + 5, Frontage + 7}, {left + 9, Frontage + 7}}, CastShadow);
+    for (int depth : {11, 3})
+place.Ground().Polygon({{left + 4, Frontage}, {right, Frontage}, {right + depth, Frontage + depth}, {left + 4 + depth, Frontage + depth}}, CastShadow);
     place.Decorate(building, {left + building.Width() / 2, Frontage});
 }
 
@@ -130,19 +138,20 @@ void Plant(Place& place, const Prop& tree, Point foot) {
 
 void PutLamp(Place& place, Point foot) {
     place.Put(LampPost(), foot);
-    place.Light({foot.X - 46, foot.Y - 26, 92, 52});
+    place.Light({foot.X - 56, foot.Y - 36, 112, 68});
 }
 
 void RunCables(Place& place, const std::vector<int>& columns) {
-    constexpr int Foot = Frontage + 8, Height = 104, Top = Foot - Height, Overrun = 120;
+    constexpr int Foot = Frontage + 8, Height = 116, Top = Foot - Height, Overrun = 120;
     Canvas cables(place.Width(), Frontage);
     std::vector<int> ends = columns;
-    ends.insert(ends.begin(), -Overrun);
+    if (ends.front() < Overrun * 2)
+ends.insert(ends.begin(), -Overrun);
     ends.push_back(place.Width() + Overrun);
     for (std::size_t i = 1; i < ends.size(); ++i)
-        for (auto [drop, sag] : {std::pair{2, 14}, {3, 26}, {16, 22}})
+        for (auto [drop, sag] : {std::pair{2, 12}, {3, 24}, {12, 20}})
             cables.Curve({ends[i - 1], Top + drop}, {(ends[i - 1] + ends[i]) / 2, Top + drop + sag},
-                         {ends[i], Top + drop}, Ink.WithAlpha(150));
+                         {ends[i], Top + drop}, Ink.WithAlpha(120));
     Prop strung = cables;
     // The night sky is laid over the day's, and would hide them.
     strung.Closed = cables;
@@ -150,8 +159,55 @@ void RunCables(Place& place, const std::vector<int>& columns) {
     for (int x : columns) {
         place.Decorate(UtilityPole(Height), {x, Foot});
         place.Block({x - 3, Frontage, 6, Foot - Frontage - 2});
-        place.Light({x - 44, Frontage + 2, 120, 72});
+        place.Light({x - 56, Frontage - 10, 144, 100});
     }
+}
+
+void LayPath(Place& place, Box box, const Ramp& paving) {
+    place.Ground().Fill(box.Inset(-1).Moved(0, 1), CastShadow);
+    place.Ground().Paint(box, Pavers(Whitewash, {8, 8}));
+    place.Ground().Paint(box.Inset(2), Pavers(paving));
+}
+
+void LayLawn(Place& place, Box box) {
+    Canvas& ground = place.Ground();
+    ground.Fill(box.Inset(-2).Moved(1, 1), CastShadow);
+    ground.Paint(box.Inset(-2), Pavers(Whitewash, {8, 8}));
+    ground.Paint(box, Grass());
+    Darken(ground, {box.X, box.Y, box.W, 2});
+    Strew(ground, box, box.W / 12, Chalk, Leaf[1]);
+}
+
+void LayPuddle(Place& place, Box box) {
+    Patch(place.Ground(), box.Inset(-2), [](int, int) { return CastShadow; });
+    Patch(place.Ground(), box, [&](int x, int y) {
+        return y < box.Y + 3 ? Powder[Deep] : (x + 2 * y) % 19 < 3 ? Powder[Base] : Powder[Dim];
+    });
+}
+
+void Dapple(Place& place, Box box) {
+    Patch(place.Ground(), box, [](int x, int y) { return Noise(x, y * 2, 6, 9) > 0.68f ? Clear : CastShadow.WithAlpha(52); });
+}
+
+void Thicket(Place& place, int left, int right, int top) {
+    constexpr std::array Kinds{Growth{}, Evergreen, Growth{}, Cempaka, Bougainvillea};
+    Random random(std::uint32_t(place.Height() + left + right));
+    for (int x = left; x < right; x += random.Between(24, 44)) {
+        const int size = random.Between(40, 58), drop = random.Between(0, 12);
+        place.Decorate(Crown({size + 10, size}, random.Pick(Kinds), x), {x, top + drop + size}, place.Height() + drop);
+    }
+}
+
+void InlayFlower(Place& place, Point center, int radius) {
+    // Eight directions, in tenths.
+    constexpr Point Petals[] = {{10, 0}, {7, 7}, {0, 10}, {-7, 7}, {-10, 0}, {-7, -7}, {0, -10}, {7, -7}};
+    const auto onGround = [&](int across, int down) { return center + Point{across * radius / 100, down * radius / 220}; };
+    for (Point way : Petals)
+        for (int side : {-1, 1})
+            place.Ground().Polygon({center, onGround(6 * way.X - 2 * side * way.Y, 6 * way.Y + 2 * side * way.X),
+                                    onGround(10 * way.X, 10 * way.Y)},
+                                   Cream[side < 0 ? Bright : Base]);
+    place.Ground().Ellipse({center.X - radius / 5, center.Y - radius / 10, radius * 2 / 5, radius / 5}, Gold[1]);
 }
 
 } // namespace Dovi::Art::City::Outdoor

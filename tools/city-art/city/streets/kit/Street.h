@@ -27,6 +27,18 @@ void LayCrossing(Place& place, int x, int top = NearKerb, int bottom = FarKerb);
 /// A round patch of paving with a border.
 void LayCircle(Place& place, Box box, const Ramp& paving);
 
+/// The town's flower, set into the paving.
+void InlayFlower(Place& place, Point center, int radius);
+/// A paved way with edging stones.
+void LayPath(Place& place, Box box, const Ramp& paving);
+void LayLawn(Place& place, Box box);
+/// A puddle with the sky in it.
+void LayPuddle(Place& place, Box box);
+/// The shade of a tree that stands outside the picture.
+void Dapple(Place& place, Box box);
+/// Treetops along the bottom of the picture, from one column to another.
+void Thicket(Place& place, int left, int right, int top);
+
 /// Stands a building on the frontage from column `left`, with its shadow.
 void Build(Place& place, const Prop& building, int left);
 /// A way in at column `x` of the frontage, with a step, a mat and a light.

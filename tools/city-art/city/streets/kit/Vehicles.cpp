@@ -91,7 +91,7 @@ Prop Becak(const Ramp& paint) {
     return Grounded(becak);
 }
 
-Prop Angkot(const Ramp& paint, std::string_view route) {
+Prop Angkot(const Ramp& paint, std::string_view route, Pixel livery) {
     Canvas body(86, 46);
     body.Polygon({{4, 1}, {66, 1}, {72, 9}, {81, 23}, {85, 27}, {85, 40}, {1, 40}, {1, 5}}, paint[Base]);
     body.Polygon({{4, 1}, {66, 1}, {71, 8}, {1, 8}, {1, 5}}, paint[Bright]);
@@ -99,7 +99,7 @@ Prop Angkot(const Ramp& paint, std::string_view route) {
         body.HLine(8, y, 54, paint[Base]);
     body.HLine(1, 9, 71, paint[Dim]);
     body.Fill({1, 34, 84, 6}, paint[Dim]);
-    body.Fill({1, 24, 82, 2}, Chalk);
+    body.Fill({1, 24, 82, 2}, livery);
     body.Outline(paint[Edge]);
 
     const Surface glass = [](int x, int y) { return Sky[y < 13 ? 0 : (x + y) % 19 < 4 ? 2 : 1]; };
@@ -111,7 +111,7 @@ Prop Angkot(const Ramp& paint, std::string_view route) {
     body.HLine(41, 37, 14, Stone[3]);
     body.VLine(57, 23, 14, paint[Deep]);
     body.HLine(59, 28, 4, Ink);
-    DrawTextCentered(body, {2, 27, 38, 5}, route, Chalk);
+    DrawTextCentered(body, {3, 27, 38, 5}, route, livery);
     body.Fill({82, 28, 3, 3}, Gold[2]);
     body.Fill({1, 27, 2, 4}, Red[2]);
     Slab(body, {78, 35, 8, 5}, Zinc);

@@ -8,7 +8,7 @@ namespace Dovi::Art::City::Outdoor {
 Prop Motorbike(const Ramp& paint);
 Prop Bicycle(const Ramp& paint);
 Prop Becak(const Ramp& paint);
-Prop Angkot(const Ramp& paint, std::string_view route);
+Prop Angkot(const Ramp& paint, std::string_view route, Pixel livery = Chalk);
 /// A hawker's cart with a glass case and a pot, lit by a lamp at night.
 Prop FoodCart(const Ramp& paint, std::string_view dish);
 
