@@ -41,7 +41,8 @@ Map ReadMap(const json& file, const json& record, const std::string& folder) {
             .Walk = Rectangles(record.at("walk")),
             .Blocks = Rectangles(record.at("blocks"))};
     for (const json& door : record.at("doors"))
-        map.Doors.push_back({door.at("label"), door.at("area"), Rect::FromCenter(Pair(door), DoorSize), Pair(door, "tx", "ty")});
+        map.Doors.push_back(
+            {door.at("label"), door.at("area"), Rect::FromCenter(Pair(door), DoorSize), Pair(door, "tx", "ty")});
     return map;
 }
 
@@ -152,11 +153,13 @@ bool Reach::Includes(Vec2 position) const {
 }
 
 bool Reach::Touches(const Rect& trigger) const {
-    return std::ranges::any_of(_positions, [&](Vec2 position) { return Feet(position).Expanded(-2).Overlaps(trigger); });
+    return std::ranges::any_of(_positions,
+                               [&](Vec2 position) { return Feet(position).Expanded(-2).Overlaps(trigger); });
 }
 
 bool Reach::ComesWithin(float units, Vec2 point) const {
-    return std::ranges::any_of(_positions, [&](Vec2 position) { return Distance(position, point) <= units * PixelsPerUnit; });
+    return std::ranges::any_of(_positions,
+                               [&](Vec2 position) { return Distance(position, point) <= units * PixelsPerUnit; });
 }
 
 } // namespace Dovi::Survey

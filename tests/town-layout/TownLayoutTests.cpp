@@ -16,7 +16,8 @@ using namespace Adventure;
 constexpr float ArmsLength = 0.9f;
 
 bool IsOutdoors(const Map& map) {
-    return std::ranges::any_of(TheTown().Roads, [&](const Road& road) { return road.West == map.Area || road.East == map.Area; });
+    return std::ranges::any_of(TheTown().Roads,
+                               [&](const Road& road) { return road.West == map.Area || road.East == map.Area; });
 }
 
 /// Every trigger of a map, and every place where the player is set down in it.
@@ -60,7 +61,8 @@ std::set<std::string> Connected(const AdventureChapter& chapter, const std::stri
 }
 
 const Map* HomeOf(const std::string& resident) {
-    const auto map = std::ranges::find_if(TheTown().Maps, [&](const Map& candidate) { return candidate.Find(resident); });
+    const auto map =
+        std::ranges::find_if(TheTown().Maps, [&](const Map& candidate) { return candidate.Find(resident); });
     return map == TheTown().Maps.end() ? nullptr : &*map;
 }
 
@@ -72,7 +74,9 @@ TEST(TownLayout, EveryFloorLiesWhereItCanBeSavedSortedAndToldFromItsNeighbours) 
         EXPECT_LE(map.World.Max.y, 9);
         for (const Rect& floor : map.Walk)
             for (Vec2 corner : {floor.Min, floor.Max, {floor.Min.x, floor.Max.y}, {floor.Max.x, floor.Min.y}}) {
-                const auto distance = [&](const Map& other) { return Distance(other.World.Center(), map.ToWorld(corner)); };
+                const auto distance = [&](const Map& other) {
+                    return Distance(other.World.Center(), map.ToWorld(corner));
+                };
                 EXPECT_EQ(std::ranges::min_element(TheTown().Maps, {}, distance)->Area, map.Area);
             }
     }
@@ -105,10 +109,14 @@ TEST(TownLayout, TheOpeningWalkCrossesFreeFloor) {
 
 TEST(TownLayout, EveryResidentStandsOnceWhereTheirQuestsCanReachThem) {
     for (const QuestNpc& resident : SideQuestContent::Npcs())
-        ASSERT_EQ(std::ranges::count_if(TheTown().Maps, [&](const Map& map) { return map.Find(resident.Id); }), 1) << resident.Id;
+        ASSERT_EQ(std::ranges::count_if(TheTown().Maps, [&](const Map& map) { return map.Find(resident.Id); }), 1)
+            << resident.Id;
 
-    const std::map<std::string, std::string> fixed{{"npc:mahfud", "Masjid Al-Amanah"}, {"npc:rini", "Idmaret"},
-        {"npc:bayu", "Kafe Senja"}, {"npc:kasur", "Kamar Dovi"}, {"npc:tini", "Jalan Pasar"}};
+    const std::map<std::string, std::string> fixed{{"npc:mahfud", "Masjid Al-Amanah"},
+                                                   {"npc:rini", "Idmaret"},
+                                                   {"npc:bayu", "Kafe Senja"},
+                                                   {"npc:kasur", "Kamar Dovi"},
+                                                   {"npc:tini", "Jalan Pasar"}};
     for (const auto& [resident, area] : fixed)
         EXPECT_EQ(HomeOf(resident)->Area, area);
     for (const SideQuest& quest : SideQuestContent::All())
@@ -144,7 +152,8 @@ TEST(TownLayout, NoRoadTakesOverTheDoorOfAHandBuiltArea) {
 TEST(TownLayout, EveryMapHasItsPictures) {
     for (const Map& map : TheTown().Maps)
         for (const std::string suffix : {"", "_Malam", "_Lampu"})
-            EXPECT_EQ(std::filesystem::exists(DOVI_ASSETS "/" + map.Picture + suffix + ".png"), suffix.empty() || IsOutdoors(map))
+            EXPECT_EQ(std::filesystem::exists(DOVI_ASSETS "/" + map.Picture + suffix + ".png"),
+                      suffix.empty() || IsOutdoors(map))
                 << map.Picture << suffix;
 }
 

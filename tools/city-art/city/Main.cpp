@@ -16,10 +16,10 @@ void SavePictures(const Place& place, const std::filesystem::path& assets) {
     const std::filesystem::path folder = assets / (layout.WorldCenter ? "Areas" : "Kota");
     SavePng(Quantized(place.DayPicture()), folder / (layout.File + ".png"));
     if (layout.Outdoors) {
-const Night night = place.NightPictures();
-SavePng(Quantized(night.Picture, NightColors), folder / (layout.File + "_Malam.png"));
-SavePng(Quantized(night.Lamps, NightColors), folder / (layout.File + "_Lampu.png"));
-}
+        const Night night = place.NightPictures();
+        SavePng(Quantized(night.Picture, NightColors), folder / (layout.File + "_Malam.png"));
+        SavePng(Quantized(night.Lamps, NightColors), folder / (layout.File + "_Lampu.png"));
+    }
     for (const Spot& spot : layout.Spots)
         if (!spot.File.empty())
             SavePng(spot.Picture, folder / (spot.File + ".png"));

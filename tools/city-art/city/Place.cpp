@@ -1,7 +1,5 @@
 #include "city/Place.h"
 
-
-
 #include <algorithm>
 
 namespace Dovi::Art::City {
@@ -46,6 +44,5 @@ Prop Place::Compose() const {
         whole.Blit(placed.What, placed.Corner);
     return whole;
 }
-
 
 } // namespace Dovi::Art::City

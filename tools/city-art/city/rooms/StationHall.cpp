@@ -264,7 +264,7 @@ Place StationHall() {
     room.Object("Atm", {168, 108});
     room.Put(Row({Bin(Green), Bin(Brass)}), {132, 104});
     room.Object("Cat", {304, 114});
-    room.Object("Coin", {376, 214});
+    room.Object("Coin", {360, 180});
     room.Object("Voucher", {92, 128});
     room.Person("Discovery", {410, 118});
     room.Exit(240, "Depan stasiun", Doormat(Scarlet), "KELUAR");

@@ -258,7 +258,7 @@ Place Warung() {
     room.Hang(Calendar(), {302, 44});
     room.Put(Topped(Table(24, 8, Teak), 8, {Television()}), {21, 162});
     room.Put(LeafyPlant(), {252, 223});
-    room.Person("Discovery", {330, 130});
+    room.Person("Discovery", {322, 126});
     room.Exit(216, "Depan warung", Doormat(Teal, "MONGGO"), "KELUAR");
     return room.Finish();
 }

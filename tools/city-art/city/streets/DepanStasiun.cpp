@@ -83,8 +83,8 @@ Place DepanStasiun() {
     LayStreet(square, Concrete);
     LayCircle(square, {Middle - 52, 138, 104, 32}, Terracotta);
     InlayFlower(square, {Middle, 155}, 26);
-Dapple(square, {-10, 128, 110, 50});
-LayCrossing(square, Middle);
+    Dapple(square, {-10, 128, 110, 50});
+    LayCrossing(square, Middle);
     square.Spawn({Middle, 162});
 
     LayTheRailway(square);

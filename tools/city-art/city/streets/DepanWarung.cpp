@@ -86,8 +86,8 @@ void SetOutTheBazaar(Place& lane) {
     lane.Put(Table(34, Cobalt, true), {410, 148});
     lane.Put(Table(34, Scarlet, true), {462, 148});
     lane.Decorate(Kettle(), {400, 134}, 149);
-lane.Decorate(CrackerTin(Emerald), {474, 133}, 149);
-SetDown(lane, Crate(Yellow), {436, 140});
+    lane.Decorate(CrackerTin(Emerald), {474, 133}, 149);
+    SetDown(lane, Crate(Yellow), {436, 140});
     lane.Object("Radio contoh", {414, 136}, "RadioContoh", Radio());
     lane.Object("Dokumen barang", {462, 136}, "DokumenBarang", Papers());
     lane.Person("Penjual", {500, 156});
@@ -123,25 +123,25 @@ Place DepanWarung() {
         420);
     Canvas& ground = lane.Ground();
     for (Box trodden : {Box{170, 100, 210, 110}, {370, 120, 150, 56}, {34, 124, 100, 44}})
-Patch(ground, trodden, Soil());
+        Patch(ground, trodden, Soil());
     ground.Paint({0, LaneTop, lane.Width(), LaneBottom - LaneTop}, Pavers(Concrete));
     for (int y : {LaneTop, LaneBottom})
         ground.Paint({0, y, lane.Width(), 4}, Brickwork());
     LayPuddle(lane, {340, 204, 36, 11});
-Dapple(lane, {110, 124, 110, 50});
-// Rice from the paddy, drying in the sun.
-Slab(ground, {420, 210, 66, 28}, Cobalt);
-Patch(ground, {423, 212, 60, 24}, [](int x, int y) { return Yellow[(y + x / 14) % 3 ? Base : Dim]; });
-lane.Block({420, 212, 66, 26});
-SetDown(lane, Sack(Yellow), {496, 240});
-SetDown(lane, Hen(Whitewash), {406, 236});
-lane.Put(FoodCart(Emerald, "DAWET"), {150, 244});
-lane.Light({106, 200, 88, 56});
-SetDown(lane, Stool(Scarlet), {188, 242});
-lane.Put(Bicycle(Iron), {92, 244});
-for (Point at : {Point{22, 150}, {250, 246}, {340, 246}, {528, 146}})
-lane.Put(FlowerBed({30, 14}, Gold[1], Chalk), at);
-lane.Floor({0, Frontage + 2, lane.Width(), PaddyTop - Frontage - 4});
+    Dapple(lane, {110, 124, 110, 50});
+    // Rice from the paddy, drying in the sun.
+    Slab(ground, {420, 210, 66, 28}, Cobalt);
+    Patch(ground, {423, 212, 60, 24}, [](int x, int y) { return Yellow[(y + x / 14) % 3 ? Base : Dim]; });
+    lane.Block({420, 212, 66, 26});
+    SetDown(lane, Sack(Yellow), {496, 240});
+    SetDown(lane, Hen(Whitewash), {406, 236});
+    lane.Put(FoodCart(Emerald, "DAWET"), {150, 244});
+    lane.Light({106, 200, 88, 56});
+    SetDown(lane, Stool(Scarlet), {188, 242});
+    lane.Put(Bicycle(Iron), {92, 244});
+    for (Point at : {Point{22, 150}, {250, 246}, {340, 246}, {528, 146}})
+        lane.Put(FlowerBed({30, 14}, Gold[1], Chalk), at);
+    lane.Floor({0, Frontage + 2, lane.Width(), PaddyTop - Frontage - 4});
     lane.Spawn({Middle, 196});
 
     lane.Decorate(BambooFence(lane.Width()), {Middle, Frontage - 2});

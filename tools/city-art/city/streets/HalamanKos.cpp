@@ -87,9 +87,9 @@ Place HalamanKos() {
     Patch(ground, {380, 110, 140, 90}, Soil());
     ground.Paint({152, Frontage, 240, 20}, Pavers(Terracotta, {8, 5}));
     LayPath(yard, {Middle - 22, 148, 44, 48}, Concrete);
-LayPath(yard, {Middle - 22, GateTop + 8, 300, GateDepth - 16}, Concrete);
-LayPuddle(yard, {104, 162, 34, 10});
-Dapple(yard, {14, 126, 120, 60});
+    LayPath(yard, {Middle - 22, GateTop + 8, 300, GateDepth - 16}, Concrete);
+    LayPuddle(yard, {104, 162, 34, 10});
+    Dapple(yard, {14, 126, 120, 60});
     WallTheYard(yard);
     yard.Spawn({Middle, 208});
 
@@ -118,18 +118,18 @@ Dapple(yard, {14, 126, 120, 60});
     yard.Object("Poster promosi", {416, 135}, "PosterPromosi", PrizePoster());
     yard.Put(Parasol(Scarlet, Yellow), {466, 146});
     yard.Put(Table(34, Yellow, true), {466, 152});
-yard.Decorate(CrackerTin(Scarlet), {455, 137}, 153);
+    yard.Decorate(CrackerTin(Scarlet), {455, 137}, 153);
     yard.Object("Catatan peserta", {466, 140}, "CatatanPeserta", Ledger());
     yard.Person("Raka", {372, 174});
     yard.Person("Discovery", {492, 174});
     yard.Decorate(StringLights(110), {444, 98}, Frontage + 1);
     yard.Light({390, 112, 116, 64});
     PutLamp(yard, {312, 188});
-yard.Light({60, 190, 120, 64});
-yard.Put(FlowerBed({70, 20}, Red[2], Gold[1]), {340, 255});
-yard.Put(FlowerBed({56, 20}, Chalk, Chalk), {430, 255});
-yard.Put(Mirrored(Motorbike(Scarlet)), {258, 255});
-yard.Put(Spread(34, Bamboo, {Greens(), Sack(Scarlet)}), {58, 254});
+    yard.Light({60, 190, 120, 64});
+    yard.Put(FlowerBed({70, 20}, Red[2], Gold[1]), {340, 255});
+    yard.Put(FlowerBed({56, 20}, Chalk, Chalk), {430, 255});
+    yard.Put(Mirrored(Motorbike(Scarlet)), {258, 255});
+    yard.Put(Spread(34, Bamboo, {Greens(), Sack(Scarlet)}), {58, 254});
     return yard;
 }
 

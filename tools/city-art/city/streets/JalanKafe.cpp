@@ -92,8 +92,8 @@ void LayTheTerrace(Place& street) {
     street.Put(FoodCart(Teak, "KOPI"), {566, 150});
     street.Person("npc:arga", {604, 152});
     street.Put(CafeTable(Lagoon), {674, 154});
-street.Put(Table(24), {626, 141});
-street.Decorate(Kettle(), {626, 127}, 142);
+    street.Put(Table(24), {626, 141});
+    street.Decorate(Kettle(), {626, 127}, 142);
     street.Person("npc:tara", {644, 164});
 }
 
@@ -147,14 +147,14 @@ Place JalanKafe() {
 
     RunCables(street, {4, 314});
     PutLamp(street, {536, 142});
-for (int x : {240, 420, 600}) {
-street.Put(Bench(38), {x, Verge + 2});
-street.Put(PottedPlant(x / 60 + 1), {x + 30, Verge + 1});
-}
-street.Put(Mirrored(Becak(Magenta)), {500, 250});
-LayPuddle(street, {388, 190, 38, 10});
-Dapple(street, {150, 128, 84, 34});
-Dapple(street, {580, 128, 110, 36});
+    for (int x : {240, 420, 600}) {
+        street.Put(Bench(38), {x, Verge + 2});
+        street.Put(PottedPlant(x / 60 + 1), {x + 30, Verge + 1});
+    }
+    street.Put(Mirrored(Becak(Magenta)), {500, 250});
+    LayPuddle(street, {388, 190, 38, 10});
+    Dapple(street, {150, 128, 84, 34});
+    Dapple(street, {580, 128, 110, 36});
     street.Put(Motorbike(Blush), {206, 203});
     street.Put(Motorbike(Butter), {520, 204});
     street.Put(Mirrored(Motorbike(Iron)), {566, 203});

@@ -162,7 +162,7 @@ void OpenTheMarket(Place& street) {
     street.Person("npc:yanto", {204, 156});
     street.Person("npc:mira", {116, 166});
     street.Put(Spread(44, Bamboo, {Greens(), FruitBasket(Scarlet), Watermelons()}), {228, 142});
-SetDown(street, Crate(Orange), {202, 136});
+    SetDown(street, Crate(Orange), {202, 136});
 
     street.Put(Stall(56, Cobalt, {ChipsBag(Scarlet), ChipsBag(Emerald), CrackerTin(Cobalt), ChipsBag(Orange)},
                      ChipsBag(Scarlet)),
@@ -170,11 +170,11 @@ SetDown(street, Crate(Orange), {202, 136});
     street.Person("npc:bima", {322, 158});
     street.Person("npc:wati", {254, 168});
     for (int x : {152, 290})
-street.Decorate(Bunting(48, Assorted), {x, 100}, Frontage + 1);
-street.Put(Spread(56, Cobalt, {Watermelons(), Greens(), FruitBasket(Yellow), Greens()}), {172, 256});
-street.Put(Spread(40, Scarlet, {Sack(Whitewash), Sack(Teak), Sack(Emerald)}), {266, 256});
-SetDown(street, Crate(Emerald), {16, 254});
-LayPuddle(street, {150, 196, 34, 10});
+        street.Decorate(Bunting(48, Assorted), {x, 100}, Frontage + 1);
+    street.Put(Spread(56, Cobalt, {Watermelons(), Greens(), FruitBasket(Yellow), Greens()}), {172, 256});
+    street.Put(Spread(40, Scarlet, {Sack(Whitewash), Sack(Teak), Sack(Emerald)}), {266, 256});
+    SetDown(street, Crate(Emerald), {16, 254});
+    LayPuddle(street, {150, 196, 34, 10});
     Strew(street.Ground(), {120, 150, 90, 22}, 12, Leaf[3], Leaf[1]);
     Strew(street.Ground(), {140, 152, 40, 14}, 3, Orange[Base], Orange[Deep]);
 
@@ -199,29 +199,29 @@ void CrowdTheFarSide(Place& street) {
     const std::array sheets{Zinc, Lagoon, Zinc, Brick};
     for (int i = 0; i < 4; ++i) {
         const int left = std::array{0, 132, 290, 424}[i];
-Canvas roof(86 + i % 2 * 20, 34);
-if (i == 1)
-HipRoof(roof, roof.Bounds(), OldClay, 20);
-else
-ZincRoof(roof, roof.Bounds(), sheets[i]);
-// An old tyre keeps the sheets from blowing away.
-if (i == 0)
-roof.Ring({24, 10, 14, 9}, Ink, 3);
-street.Decorate(roof, {left + 36, 292 + i % 3 * 2});
+        Canvas roof(86 + i % 2 * 20, 34);
+        if (i == 1)
+            HipRoof(roof, roof.Bounds(), OldClay, 20);
+        else
+            ZincRoof(roof, roof.Bounds(), sheets[i]);
+        // An old tyre keeps the sheets from blowing away.
+        if (i == 0)
+            roof.Ring({24, 10, 14, 9}, Ink, 3);
+        street.Decorate(roof, {left + 36, 292 + i % 3 * 2});
         street.Decorate(Parasol(Assorted[i], Assorted[i + 1]), {left + 106, 308 + i % 2 * 4});
         street.Decorate(FruitBasket(Assorted[(i + 3) % 4]), {left + 90, 288});
         street.Decorate(Sack(Assorted[i]), {left + 122, 288});
     }
     street.Decorate(BambooFence(390), {766, 276});
-Thicket(street, 590, 700, Verge);
-Canvas neighbour(110, 40);
-HipRoof(neighbour, neighbour.Bounds(), OldClay, 26);
-street.Decorate(neighbour, {780, 300});
-street.Decorate(Pigeon(), {770, 265}, 301);
-Thicket(street, 856, street.Width() + 20, Verge);
-Dapple(street, {580, 226, 130, 36});
-Dapple(street, {790, 128, 90, 34});
-SetDown(street, Hen(Teak), {846, 252});
+    Thicket(street, 590, 700, Verge);
+    Canvas neighbour(110, 40);
+    HipRoof(neighbour, neighbour.Bounds(), OldClay, 26);
+    street.Decorate(neighbour, {780, 300});
+    street.Decorate(Pigeon(), {770, 265}, 301);
+    Thicket(street, 856, street.Width() + 20, Verge);
+    Dapple(street, {580, 226, 130, 36});
+    Dapple(street, {790, 128, 90, 34});
+    SetDown(street, Hen(Teak), {846, 252});
 }
 
 } // namespace

@@ -11,8 +11,8 @@ Prop Faculty() {
     Wall(hall, {6, 36, 308, 80}, Cream);
     hall.Day.Paint({7, 102, 302, 13}, Brickwork());
     for (int x : {18, 46, 74, 226, 254, 282})
-for (int y : {47, 80})
-Window(hall, {x, y, 19, 19}, Teak, Whitewash);
+        for (int y : {47, 80})
+            Window(hall, {x, y, 19, 19}, Teak, Whitewash);
     Ledge(hall, {4, 71, 312, 4}, Whitewash);
     HipRoof(hall.Day, {0, 16, 320, 26}, Clay, 22);
 
@@ -60,13 +60,13 @@ Canvas ReceiptBox() {
 void LayTheForecourt(Place& campus) {
     Canvas& ground = campus.Ground();
     ground.Paint({0, Frontage, campus.Width(), RoadTop - Frontage}, Pavers(Sandstone));
-for (Box lawn : {Box{-2, 170, 94, 38}, {122, 170, 148, 38}, {370, 170, 130, 38}})
-LayLawn(campus, lawn);
-for (int x : {134, 258})
-campus.Put(FlowerBed({24, 24}, Gold[1], Red[2]), {x, 204});
-Dapple(campus, {-10, 124, 120, 50});
+    for (Box lawn : {Box{-2, 170, 94, 38}, {122, 170, 148, 38}, {370, 170, 130, 38}})
+        LayLawn(campus, lawn);
+    for (int x : {134, 258})
+        campus.Put(FlowerBed({24, 24}, Gold[1], Red[2]), {x, 204});
+    Dapple(campus, {-10, 124, 120, 50});
     LayCircle(campus, {Middle - 38, 172, 76, 34}, Terracotta);
-InlayFlower(campus, {Middle, 189}, 26);
+    InlayFlower(campus, {Middle, 189}, 26);
     LayRoad(campus, RoadTop, RoadBottom);
     LayCrossing(campus, Middle, RoadTop, RoadBottom);
     campus.Floor({0, RoadTop - 16, campus.Width(), RoadBottom - RoadTop + 16});
@@ -114,12 +114,12 @@ Place Kampus() {
     }
     campus.Put(FoodCart(Yellow, "CILOK"), {420, 286});
     campus.Put(Bicycle(Cobalt), {220, 250});
-campus.Put(Angkot(Orange, "KAMPUS 05"), {130, 286});
+    campus.Put(Angkot(Orange, "KAMPUS 05"), {130, 286});
 
     for (int x : {130, 510})
         campus.Decorate(Fence(264, Cream, Cobalt), {x, 308});
     Thicket(campus, 0, Middle - 76, 294);
-Thicket(campus, Middle + 84, campus.Width() + 20, 294);
+    Thicket(campus, Middle + 84, campus.Width() + 20, 294);
     campus.Ground().Paint({Middle - 58, RoadBottom + 5, 116, 40}, Pavers(Sandstone));
     campus.Decorate(Planter(100, Flamboyant), {Middle, 316});
     return campus;

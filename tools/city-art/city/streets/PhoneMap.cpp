@@ -24,8 +24,8 @@ struct Landmark {
     Point At;
     Icon Picture = Icon::None;
     Ramp Paint = Clay;
-/// Whether its lane leads to the road above it rather than the one below.
-bool FacesUp = false;
+    /// Whether its lane leads to the road above it rather than the one below.
+    bool FacesUp = false;
 };
 
 constexpr Landmark Landmarks[] = {
@@ -92,7 +92,9 @@ void PaintLand(Canvas& map) {
         Patch(map, district, [](int, int) { return District; });
     Patch(map, {268, 160, 120, 66}, Grass());
     Patch(map, {336, 168, 30, 16}, Ripples());
-    map.Paint({70, Row(1) + 6, 100, 18}, [](int x, int y) { return x % 20 == 10 ? Wood[3] : y % 3 == 0 ? Teal[3] : Leaf[3]; });
+    map.Paint({70, Row(1) + 6, 100, 18}, [](int x, int y) {
+        return x % 20 == 10 ? Wood[3] : y % 3 == 0 ? Teal[3] : Leaf[3];
+    });
     for (auto [color, thickness] : {std::pair{Water[Dim], 7}, {Hex(0x84c8d0), 5}}) {
         map.Curve({Width + 4, 128}, {280, 136}, {276, 160}, color, thickness);
         map.Curve({276, 160}, {274, 190}, {256, Height + 4}, color, thickness);
@@ -110,15 +112,16 @@ void PaintRoads(Canvas& map) {
                                   {12, Row(5) + lane},  {320, Row(5) + lane}};
     for (const Landmark& landmark : Landmarks) {
         const int row = (landmark.At.Y - FirstRow) / RowPitch;
-        
+
         if (row % 2 == 0)
-            map.Line(landmark.At, {landmark.At.X, Row(landmark.FacesUp ? row - 1 : row + 1) + lane}, Sandstone[Bright], 3);
+            map.Line(landmark.At, {landmark.At.X, Row(landmark.FacesUp ? row - 1 : row + 1) + lane}, Sandstone[Bright],
+                     3);
     }
     Route(map, high, Stone[1], 8);
     Route(map, high, Stone[2], 6);
-for (int row : {1, 3, 5})
-for (int x = 26; x < (row == 5 ? 316 : 354); x += 8)
-map.HLine(x, Row(row) + lane, 4, Stone[3]);
+    for (int row : {1, 3, 5})
+        for (int x = 26; x < (row == 5 ? 316 : 354); x += 8)
+            map.HLine(x, Row(row) + lane, 4, Stone[3]);
 }
 
 /// Fills the open land with trees and the districts with roofs, paler than the places one can go to.
@@ -143,8 +146,10 @@ void Settle(Canvas& map) {
             if (nearLandmark(at) || HashUnit(x, y, 1) > 0.75f)
                 continue;
             if (allOf(at, [](Pixel ground) { return ground == District; }))
-                map.Blit(Painted(".4444443. 433333322 222222222 .mKmmbmk_ .mmmmbmk_", Hash(x, y) % 4 ? Clay : Zinc), at + Point{0, 1}, 0.7f);
-            else if (Noise(x, y, 22, 6) > 0.42f && allOf(at, [](Pixel ground) { return ground.G > ground.R + 16 && ground.B < 0x80; }))
+                map.Blit(Painted(".4444443. 433333322 222222222 .mKmmbmk_ .mmmmbmk_", Hash(x, y) % 4 ? Clay : Zinc),
+                         at + Point{0, 1}, 0.7f);
+            else if (Noise(x, y, 22, 6) > 0.42f &&
+                     allOf(at, [](Pixel ground) { return ground.G > ground.R + 16 && ground.B < 0x80; }))
                 map.Blit(tree, at, 0.85f);
         }
 }
@@ -156,7 +161,7 @@ PhoneMap DrawPhoneMap() {
     Canvas& picture = map.Picture;
     PaintLand(picture);
     PaintRoads(picture);
-Settle(picture);
+    Settle(picture);
     for (const Landmark& landmark : Landmarks) {
         const Canvas icon = Painted(IconRows(landmark.Picture), landmark.Paint);
         picture.Blit(icon, landmark.At + Point{-8 - icon.Width(), 4 - icon.Height()});

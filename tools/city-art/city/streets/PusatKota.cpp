@@ -111,9 +111,11 @@ Prop ChickenShop() {
     Wall(shop, {3, 36, 106, 68}, Butter);
     FlatRoof(shop.Day, {0, 26, 112, 14}, Orange);
     Ball(shop.Day, {43, 12, 26, 26}, Yellow);
-shop.Day.Blit(Sheet(R"(......%%%%%.. .....%iihhh%. ....%iihhhhg% ....%ihhghhg% ....%hhhhhgg% ....%hhghhgg% ....%hhhggg%.
-                                ...%ml%%%%%.. .%%ml%....... %mmm%........ %ml%......... .%%..........)"), {49, 18});
-Shine(shop, {47, 16, 18, 18});
+    shop.Day.Blit(
+        Sheet(R"(......%%%%%.. .....%iihhh%. ....%iihhhhg% ....%ihhghhg% ....%hhhhhgg% ....%hhghhgg% ....%hhhggg%.
+                                ...%ml%%%%%.. .%%ml%....... %mmm%........ %ml%......... .%%..........)"),
+        {49, 18});
+    Shine(shop, {47, 16, 18, 18});
     for (int x : {7, 71})
         ShopWindow(shop, {x, 70, 34, 26}, Teak, std::array{Orange, Yellow, Bamboo});
     GlassDoor(shop, {42, 69, 28, 35}, Teak);
@@ -201,15 +203,15 @@ Prop TownName() {
 void LayTheSquare(Place& street) {
     Canvas& ground = street.Ground();
     ground.Paint({0, SquareTop, street.Width(), street.Height()}, Pavers(Sandstone));
-for (int x : {-4, 612}) {
-LayLawn(street, {x, 260, 226, 38});
-LayLawn(street, {x, 324, 226, 38});
-}
-Dapple(street, {-20, 296, 130, 40});
-Dapple(street, {690, 300, 150, 40});
-for (int x : {270, 562})
-street.Put(FlowerBed({60, 18}, Gold[1], Red[2]), {x, 340});
-street.Put(Bicycle(Yellow), {660, 340});
+    for (int x : {-4, 612}) {
+        LayLawn(street, {x, 260, 226, 38});
+        LayLawn(street, {x, 324, 226, 38});
+    }
+    Dapple(street, {-20, 296, 130, 40});
+    Dapple(street, {690, 300, 150, 40});
+    for (int x : {270, 562})
+        street.Put(FlowerBed({60, 18}, Gold[1], Red[2]), {x, 340});
+    street.Put(Bicycle(Yellow), {660, 340});
     street.Floor({12, SquareTop, street.Width() - 24, SquareBottom - SquareTop});
     LayCircle(street, {326, 258, 180, 76}, Terracotta);
     street.Put(Fountain(), {416, 318});
@@ -231,7 +233,7 @@ street.Put(Bicycle(Yellow), {660, 340});
     street.Light({610, 260, 84, 56});
     SetDown(street, Stool(Emerald), {688, 298});
     street.Put(FlowerBed({70, 24}, Rose[2], Chalk), {748, 292});
-street.Put(Bush({40, 32}, Flamboyant), {808, 292});
+    street.Put(Bush({40, 32}, Flamboyant), {808, 292});
     for (int x : {108, 724})
         street.Decorate(Hedge(232, 26, Cempaka), {x, street.Height() + 5});
     street.Decorate(Planter(380, Bougainvillea), {416, street.Height() + 9});
@@ -279,12 +281,12 @@ Place PusatKota() {
     street.Person("npc:darto", {752, 154});
 
     RunCables(street, {412, 571, 826});
-PutLamp(street, {232, 140});
+    PutLamp(street, {232, 140});
     street.Put(Becak(Yellow), {110, 222});
-street.Put(Mirrored(Motorbike(Iron)), {330, 203});
-LayPuddle(street, {720, 192, 36, 10});
-Dapple(street, {400, 128, 70, 30});
-street.Put(Motorbike(Emerald), {596, 203});
+    street.Put(Mirrored(Motorbike(Iron)), {330, 203});
+    LayPuddle(street, {720, 192, 36, 10});
+    Dapple(street, {400, 128, 70, 30});
+    street.Put(Motorbike(Emerald), {596, 203});
     street.Put(Motorbike(Scarlet), {640, 204});
     street.Put(Angkot(Orange, "KAMPUS 05"), {224, 226});
     LayTheSquare(street);

@@ -91,13 +91,13 @@ void LayThePaths(Place& park) {
     Patch(ground, {420, 120, 130, 56}, Soil());
     Patch(ground, {82, 250, 100, 50}, Soil());
     LayPath(park, {62, Frontage - 2, 32, 72}, Sandstone);
-LayPath(park, {-2, PathTop, 470, PathDepth}, Sandstone);
+    LayPath(park, {-2, PathTop, 470, PathDepth}, Sandstone);
     LayCircle(park, {204, 168, 168, 84}, Terracotta);
     InlayFlower(park, {288, 210}, 62);
-LayCircle(park, {440, 184, 96, 58}, Terracotta);
-Dapple(park, {210, 130, 180, 66});
-Dapple(park, {10, 296, 150, 50});
-Dapple(park, {470, 236, 110, 80});
+    LayCircle(park, {440, 184, 96, 58}, Terracotta);
+    Dapple(park, {210, 130, 180, 66});
+    Dapple(park, {10, 296, 150, 50});
+    Dapple(park, {470, 236, 110, 80});
     for (Point at : {Point{280, 256}, {272, 268}, {260, 279}, {242, 286}, {222, 288}, {202, 285}, {480, 172}})
         Ball(ground, {at.X, at.Y, 15, 9}, Concrete);
     for (int meadow = 0;
@@ -115,11 +115,11 @@ void PlantTheEdges(Place& park) {
         park.Decorate(Crown({56, 46}, y % 4 ? Evergreen : Cempaka, y), {park.Width() - 2, y});
     }
     Thicket(park, 20, park.Width(), ParkBottom - 6);
-park.Put(FlowerBed({64, 22}, Gold[1], Red[2]), {64, 260});
-park.Put(FlowerBed({48, 20}, Rose[2], Chalk), {238, 276});
-park.Put(FlowerBed({50, 20}, Red[2], Chalk), {400, 156});
-park.Put(FlowerBed({44, 26}, Sky[2], Chalk), {520, 280});
-park.Put(FlowerBed({30, 18}, Rose[1], Gold[1]), {112, 152});
+    park.Put(FlowerBed({64, 22}, Gold[1], Red[2]), {64, 260});
+    park.Put(FlowerBed({48, 20}, Rose[2], Chalk), {238, 276});
+    park.Put(FlowerBed({50, 20}, Red[2], Chalk), {400, 156});
+    park.Put(FlowerBed({44, 26}, Sky[2], Chalk), {520, 280});
+    park.Put(FlowerBed({30, 18}, Rose[1], Gold[1]), {112, 152});
 }
 
 } // namespace
@@ -152,7 +152,7 @@ Place Taman() {
     park.Decorate(Hedge(34, 20), {136, 180});
     park.Decorate(Hedge(30, 22, Bougainvillea), {184, 180});
     park.Block({120, 160, 78, 18});
-park.Object("npc:papantaman", {160, 178});
+    park.Object("npc:papantaman", {160, 178});
     park.Person("npc:gunawan", {216, 186});
 
     SetDown(park, LeafPile(), {396, 186});
@@ -171,8 +171,8 @@ park.Object("npc:papantaman", {160, 178});
     PutLamp(park, {44, 192});
     PutLamp(park, {430, 192});
     PutLamp(park, {190, 296});
-park.Put(Spread(40, Scarlet, {Kettle(), Cups(), FruitBasket(Orange)}), {244, 322});
-park.Put(Bicycle(Cobalt), {156, 322});
+    park.Put(Spread(40, Scarlet, {Kettle(), Cups(), FruitBasket(Orange)}), {244, 322});
+    park.Put(Bicycle(Cobalt), {156, 322});
     park.Light({220, 150, 136, 80});
     PlantTheEdges(park);
     return park;

@@ -204,16 +204,19 @@ Canvas ChipsBag(const Ramp& label) {
 }
 
 Canvas Greens() {
-    return Sheet(R"(..AA..AA.AA. .ADEAADEADCA ADDCADDCDCBA ACDCACDCACBA .AmDAAmDAmA. aeeeeeeeddda adcdcdcdcbba .aaaaaaaaaa.)");
+    return Sheet(
+        R"(..AA..AA.AA. .ADEAADEADCA ADDCADDCDCBA ACDCACDCACBA .AmDAAmDAmA. aeeeeeeeddda adcdcdcdcbba .aaaaaaaaaa.)");
 }
 
 Canvas Watermelons() {
-    return Sheet(R"(..AAAAA....... .ADBDBCA...... ADBDBDBCA..... ADBDBCBAAAAAAA ACBCBCBAw#ww#A .ABCBBAAmww#mA ..AAAAA.ACCCA.)");
+    return Sheet(
+        R"(..AAAAA....... .ADBDBCA...... ADBDBDBCA..... ADBDBCBAAAAAAA ACBCBCBAw#ww#A .ABCBBAAmww#mA ..AAAAA.ACCCA.)");
 }
 
 Canvas Crate(const Ramp& contents) {
     return Painted(R"(..00.00.00.00.. .0430430430430. a4321432432432a aeeeeeeeeeeedda adaaaaaaaaaaaca adddddddddddcca
-                      adaaaaaaaaaaaca adddddddddddcca aaaaaaaaaaaaaaa)", contents);
+                      adaaaaaaaaaaaca adddddddddddcca aaaaaaaaaaaaaaa)",
+                   contents);
 }
 
 Canvas Kettle() {

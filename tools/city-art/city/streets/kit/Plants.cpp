@@ -84,7 +84,8 @@ Canvas Trunk(int width, int height) {
 /// Several crowns in tiers, each shading those below, so that a big tree is not one ball.
 Canvas Canopy(Point size, const Growth& growth, int seed) {
     // The middle of each lobe and its size, in hundredths of the whole.
-    constexpr Box Lobes[] = {{52, 68, 56, 50}, {75, 70, 50, 52}, {25, 72, 50, 52}, {70, 42, 52, 52}, {30, 44, 54, 52}, {50, 26, 54, 50}};
+    constexpr Box Lobes[] = {{52, 68, 56, 50}, {75, 70, 50, 52}, {25, 72, 50, 52},
+                             {70, 42, 52, 52}, {30, 44, 54, 52}, {50, 26, 54, 50}};
     Canvas canopy(size.X, size.Y);
     Random random(std::uint32_t(seed + size.X));
     for (const Box& lobe : Lobes) {
@@ -93,7 +94,8 @@ Canvas Canopy(Point size, const Growth& growth, int seed) {
                            size.Y * lobe.Y / 100 - crown.Height() / 2 + random.Between(0, 3)};
         crown.Replace(growth.Leaves[0], Clear);
         Canvas shade = crown;
-        shade.Filter(shade.Bounds(), [&](int, int, Pixel leaf) { return leaf.A ? growth.Leaves[0].WithAlpha(110) : Clear; });
+        shade.Filter(shade.Bounds(),
+                     [&](int, int, Pixel leaf) { return leaf.A ? growth.Leaves[0].WithAlpha(110) : Clear; });
         canopy.BlitInside(shade, corner + Point{1, 3});
         canopy.Blit(crown, corner);
     }
@@ -216,7 +218,8 @@ Canvas FlowerBed(Point size, Pixel first, Pixel second) {
     Random random(std::uint32_t(size.X * size.Y));
     for (int y = 4; y < size.Y - 3; y += 3)
         for (int x = 4; x < size.X - 4; x += 4) {
-            const float across = float(2 * x - size.X) / float(size.X - 6), down = float(2 * y - size.Y) / float(size.Y - 5);
+            const float across = float(2 * x - size.X) / float(size.X - 6),
+                        down = float(2 * y - size.Y) / float(size.Y - 5);
             if (across * across + down * down > 1)
                 continue;
             const Point at{x + random.Between(-1, 1), y + random.Between(-1, 0)};

@@ -34,7 +34,7 @@ void Manhole(Canvas& ground, Point at) {
 }
 
 Canvas Weed() {
- return Sheet("..D.... D.D..C. .DC.C.. .CBCB.C ..BB.B.");
+    return Sheet("..D.... D.D..C. .DC.C.. .CBCB.C ..BB.B.");
 }
 
 /// The covered drain along the kerb, with a grating now and then.
@@ -83,10 +83,10 @@ void LayStreet(Place& place, const Ramp& paving) {
     Canvas& ground = place.Ground();
     ground.Paint({0, Frontage, place.Width(), Verge - Frontage}, Pavers(paving));
     for (int x = 20; x < place.Width(); x += 40 + int(Hash(x, 0) % 70)) {
-ground.Blit(Weed(), {x, NearKerb - 11});
-ground.Blit(Weed(), {x + 17, Verge - 6});
-}
-LayGutter(ground, NearKerb - 6);
+        ground.Blit(Weed(), {x, NearKerb - 11});
+        ground.Blit(Weed(), {x + 17, Verge - 6});
+    }
+    LayGutter(ground, NearKerb - 6);
     LayRoad(place, NearKerb, FarKerb);
     ground.HLine(0, Verge, place.Width(), paving[Deep]);
     place.Floor({0, Frontage + 2, place.Width(), Verge - Frontage - 2});
@@ -111,7 +111,11 @@ void LayCircle(Place& place, Box box, const Ramp& paving) {
 void Build(Place& place, const Prop& building, int left) {
     const int right = left + building.Width();
     for (int depth : {11, 3})
-place.Ground().Polygon({{left + 4, Frontage}, {right, Frontage}, {right + depth, Frontage + depth}, {left + 4 + depth, Frontage + depth}}, CastShadow);
+        place.Ground().Polygon({{left + 4, Frontage},
+                                {right, Frontage},
+                                {right + depth, Frontage + depth},
+                                {left + 4 + depth, Frontage + depth}},
+                               CastShadow);
     place.Decorate(building, {left + building.Width() / 2, Frontage});
 }
 
@@ -146,7 +150,7 @@ void RunCables(Place& place, const std::vector<int>& columns) {
     Canvas cables(place.Width(), Frontage);
     std::vector<int> ends = columns;
     if (ends.front() < Overrun * 2)
-ends.insert(ends.begin(), -Overrun);
+        ends.insert(ends.begin(), -Overrun);
     ends.push_back(place.Width() + Overrun);
     for (std::size_t i = 1; i < ends.size(); ++i)
         for (auto [drop, sag] : {std::pair{2, 12}, {3, 24}, {12, 20}})
@@ -186,7 +190,8 @@ void LayPuddle(Place& place, Box box) {
 }
 
 void Dapple(Place& place, Box box) {
-    Patch(place.Ground(), box, [](int x, int y) { return Noise(x, y * 2, 6, 9) > 0.68f ? Clear : CastShadow.WithAlpha(52); });
+    Patch(place.Ground(), box,
+          [](int x, int y) { return Noise(x, y * 2, 6, 9) > 0.68f ? Clear : CastShadow.WithAlpha(52); });
 }
 
 void Thicket(Place& place, int left, int right, int top) {
@@ -201,7 +206,9 @@ void Thicket(Place& place, int left, int right, int top) {
 void InlayFlower(Place& place, Point center, int radius) {
     // Eight directions, in tenths.
     constexpr Point Petals[] = {{10, 0}, {7, 7}, {0, 10}, {-7, 7}, {-10, 0}, {-7, -7}, {0, -10}, {7, -7}};
-    const auto onGround = [&](int across, int down) { return center + Point{across * radius / 100, down * radius / 220}; };
+    const auto onGround = [&](int across, int down) {
+        return center + Point{across * radius / 100, down * radius / 220};
+    };
     for (Point way : Petals)
         for (int side : {-1, 1})
             place.Ground().Polygon({center, onGround(6 * way.X - 2 * side * way.Y, 6 * way.Y + 2 * side * way.X),
