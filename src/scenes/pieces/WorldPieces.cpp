@@ -27,8 +27,8 @@ namespace {
 constexpr float ViewHeight = 7.5f;
 constexpr Color QuietDark = Color::Hex(0x17111a);
 
-/// The view centres on the chest, not the feet.
-const Vec2 CameraOffset{0, 0.5f};
+/// The HUD covers the top of the screen, so the camera looks above the player, at the roofs and their signs.
+const Vec2 CameraOffset{0, 1.25f};
 
 const Vec2 PlayerFeet{0.32f, 0.24f}, PersonFeet{0.3f, 0.18f};
 const Rect PersonReach{-0.35f, 0, 0.35f, 1.1f};
