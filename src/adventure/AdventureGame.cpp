@@ -162,7 +162,14 @@ void AdventureGame::HandleEscape() {
 }
 
 bool AdventureGame::HandleShortcuts() {
-    // The received-item pop-up, then J, I and P.
+    if (const auto item = _chapter->Items.TakeReceived())
+        _chapter->Bag.ShowItemReceived(*item);
+    else if (Input::TakePress(Key::J))
+        _chapter->Book.Journal(0);
+    else if (Input::TakePress(Key::I))
+        _chapter->Bag.Bag();
+    else if (Input::TakePress(Key::P))
+        _chapter->Handset.OpenPhone();
     return !CanExplore();
 }
 
@@ -195,12 +202,15 @@ void AdventureGame::LateUpdate() {
     _chapter->Display.UpdateVisibility();
     _chapter->Touch.SetTouchControlsVisible();
     _chapter->Notices.Arrange();
+    _chapter->Sun.Update();
 }
 
 void AdventureGame::Interact(const std::string& target) {
     if (!CanExplore())
         return;
-    if (Session().TutorialActive())
+    if (AdventurePoint::IsResident(target))
+        _chapter->Quests.InteractQuestNpc(target);
+    else if (Session().TutorialActive())
         _chapter->Coach.Interact(target);
     else
         _chapter->Tasks.Interact(target);

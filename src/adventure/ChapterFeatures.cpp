@@ -1,5 +1,7 @@
 #include "adventure/ChapterFeatures.h"
 
+#include "adventure/bag/Hotbar.h"
+
 namespace Dovi::Adventure {
 namespace {
 
@@ -8,9 +10,9 @@ RectTransform& AddSafeLayer(RectTransform& canvas, std::string name) {
 }
 
 HudLinks LinkHud(ChapterFeatures& chapter, Sprite routeArrow) {
-    return {.OpenPhone = [] {},
-            .OpenBag = [] {},
-            .OpenJournal = [] {},
+    return {.OpenPhone = [&] { chapter.Handset.OpenPhone(); },
+            .OpenBag = [&] { chapter.Bag.Bag(); },
+            .OpenJournal = [&] { chapter.Book.Journal(0); },
             .Pause = [&] { chapter.Pausing.Pause(); },
             .PingObjective = [&] { chapter.Guide.PingObjective(); },
             .ObjectiveLine =
@@ -38,14 +40,25 @@ ChapterFeatures::ChapterFeatures(Component& owner, RectTransform& canvas, const 
       Touch(Session, Display),
       Coach(Session, Modal, Talk, Display, Touch),
       Boards(Session, Modal, setup.PromotionIcon),
-      Closing(Session, Modal, Stories, [] {}),
+      Items(Session),
+      Bag(Session, Modal),
+      Days(Session, Modal, Talk, Stories),
+      Sun(Session, Town),
+      Residents(Session, Town, setup.Cast),
+      Closing(Session, Modal, Stories, [this] { Book.Journal(0); }),
       Encounters(Session, Modal, [this, &setup](GameObject& host) -> auto& {
           return setup.StartEncounter(host, [this] { Pausing.Pause(); });
       }),
       Tasks(Session, Talk, Stories, Boards, Encounters, Closing),
+      Quests(Session, Modal, Talk, Stories, Boards, Tasks, Days),
       Guide(Session, Display, Routes),
       Journeys(Session, Modal, Stories, Town, Closing),
-      Pausing(Session, Modal, Display, Touch, Encounters) {}
+      Book(Session, Modal),
+      Handset(Session, Modal, Town, Stories, Journeys,
+              {.Bag = [this] { Bag.Bag(); }, .Journal = [this] { Book.Journal(0); }, .Settings = [this] { Pausing.Pause(); }}),
+      Pausing(Session, Modal, Display, Touch, Encounters) {
+    Display.OnBuilt.Add([this](RectTransform& hud) { hud.AddChild("Hotbar").Owner().AddComponent<Hotbar>(Session, Bag); });
+}
 // clang-format on
 
 } // namespace Dovi::Adventure

@@ -1,9 +1,15 @@
 #pragma once
 
 #include "adventure/ChapterSetup.h"
+#include "adventure/bag/BagScreens.h"
+#include "adventure/days/Sunlight.h"
 #include "adventure/guidance/Guidance.h"
 #include "adventure/hud/Toasts.h"
+#include "adventure/journal/JournalScreen.h"
 #include "adventure/pause/PauseCard.h"
+#include "adventure/phone/Phone.h"
+#include "adventure/quests/QuestSteps.h"
+#include "adventure/residents/QuestResidents.h"
 #include "adventure/tasks/MainTasks.h"
 #include "adventure/travel/Travels.h"
 #include "adventure/tutorial/TutorialCoach.h"
@@ -28,12 +34,20 @@ struct ChapterFeatures {
     TouchControls Touch;
     TutorialCoach Coach;
     BoardScreen Boards;
+    Belongings Items;
+    BagScreens Bag;
+    DayCycle Days;
+    Sunlight Sun;
+    QuestResidents Residents;
     Ending Closing;
     EncounterHandOff Encounters;
     MainTasks Tasks;
+    QuestSteps Quests;
     DoorRoutes Routes;
     Guidance Guide;
     Travels Journeys;
+    JournalScreen Book;
+    Phone Handset;
     PauseCard Pausing;
 };
 

@@ -1,11 +1,11 @@
 #include "adventure/guidance/Guidance.h"
 
 #include "adventure/tutorial/TutorialCoach.h"
+#include "model/content/CaseContent.h"
 
 namespace Dovi::Adventure {
 namespace {
 
-constexpr char Bed[] = "npc:kasur";
 constexpr float PingSeconds = 6;
 
 /// Clear of the names and marks that already stand over the target.
@@ -68,7 +68,7 @@ Guidance::Goal Guidance::CurrentGoal() const {
 
 Guidance::Goal Guidance::CaseGuideTarget() const {
     const SideQuestRules::OpenStep open = _session.OpenCaseStep();
-    const std::string target = open ? open.Step->Target : Bed;
+    const std::string target = open ? open.Step->Target : CaseContent::Bed;
     for (const Handle<AdventurePoint>& point : _points)
         if (point && point->Target == target)
             return {point.Get(), point->Area};

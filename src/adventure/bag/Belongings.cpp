@@ -1,0 +1,40 @@
+#include "adventure/bag/Belongings.h"
+
+#include "framework/systems/ItemCatalog.h"
+#include "framework/world/ItemPickup.h"
+#include "model/content/Lists.h"
+
+namespace Dovi::Adventure {
+
+Belongings::Belongings(ChapterSession& session) : _session(session) {
+    for (World::ItemPickup* pickup : Scenes::FindAll<World::ItemPickup>(Inactive::Include))
+        if (Lists::Contains(session.State.PickedUp, pickup->ItemName()))
+            pickup->MarkCollected();
+    _pickups = World::ItemPickup::Collected().Subscribe(
+        [this](const std::string& name) { Lists::AddOnce(_session.State.PickedUp, name); });
+
+    if (auto* inventory = Systems::InventorySystem::Instance()) {
+        RestoreInventory(*inventory);
+        _additions = inventory->OnItemAdded.Subscribe([this](const std::string& name, Sprite icon, int) {
+            _receivedItems.push_back({name, icon});
+        });
+        _changes = inventory->OnInventoryChanged.Subscribe([this] { _session.RefreshHud(); });
+    }
+}
+
+void Belongings::RestoreInventory(Systems::InventorySystem& inventory) {
+    if (!_session.State.Items.empty())
+        inventory.InitializeSlots();
+    for (const ItemStack& stack : _session.State.Items)
+        inventory.AddItem(stack.Name, Systems::ItemCatalog::Icon(stack.Name), stack.Quantity);
+}
+
+std::optional<ReceivedItem> Belongings::TakeReceived() {
+    if (_receivedItems.empty())
+        return std::nullopt;
+    const ReceivedItem item = _receivedItems.front();
+    _receivedItems.pop_front();
+    return item;
+}
+
+} // namespace Dovi::Adventure

@@ -1,0 +1,71 @@
+#include "adventure/bag/Hotbar.h"
+
+#include "interface/joystick/InventorySlotDrag.h"
+
+namespace Dovi::Adventure {
+namespace {
+
+using Systems::InventorySystem;
+
+constexpr float HotbarShownY = 14, HotbarShowDelay = 0.3f;
+constexpr float Height = 92, SlotSize = 64, SlotGap = 8, Padding = 14;
+constexpr float HiddenY = -12 - Height, SlideRate = 14;
+
+} // namespace
+
+void Hotbar::Awake() {
+    InventorySystem* inventory = InventorySystem::Instance();
+    if (!inventory)
+        return;
+    const int count = int(inventory->Slots().size());
+    Transform().Place({0.5f, 0}, {0.5f, 0}, {0, HotbarShownY},
+                      {(SlotSize + SlotGap) * float(count) - SlotGap + 2 * Padding, Height});
+    Owner().AddComponent<Image>(Skin::Tab());
+    for (int index = 0; index < count; ++index)
+        _hotbarSlots.push_back(BuildSlot(index));
+
+    Listen(inventory->OnInventoryChanged, [this] { RefreshHotbar(); });
+    Listen(inventory->OnSelectionChanged, [this](int) { RefreshHotbar(); });
+    RefreshHotbar();
+}
+
+Hotbar::Slot Hotbar::BuildSlot(int index) {
+    Image& frame = UI::CampaignUI::Picture(*this, "Slot " + std::to_string(index + 1), Whole, Skin::Slot());
+    frame.Transform().Place({0, 0.5f}, {0, 0.5f}, {Padding + (SlotSize + SlotGap) * float(index), 0}, Vec2(SlotSize));
+    auto& button = frame.Owner().AddComponent<Button>();
+    button.Navigable = false;
+    button.OnClick.Add([this, index] {
+        if (_session.CanExplore())
+            _bag.ShowItemDetail(index, false);
+    });
+
+    Image& icon = UI::CampaignUI::Picture(frame, "Icon", Whole, {});
+    icon.Transform().Inset(10);
+    frame.Owner().AddComponent<UI::InventorySlotDrag>().Setup(index, &icon);
+    Text& count = Kit::Text(frame, "", Whole, 14, Skin::TextDark, Align::BottomRight);
+    count.Style.Margin = {0, 0, 6, 3};
+    return {frame, icon, count};
+}
+
+void Hotbar::RefreshHotbar() {
+    const InventorySystem& inventory = *Handle(InventorySystem::Instance());
+    for (std::size_t index = 0; index < std::min(_hotbarSlots.size(), inventory.Slots().size()); ++index) {
+        const Systems::InventorySlot& slot = inventory.Slots()[index];
+        const Slot& view = _hotbarSlots[index];
+        view.Icon->Picture = slot.Icon;
+        view.Icon->SetEnabled(!slot.IsEmpty() && slot.Icon);
+        view.Count->SetText(CountText(slot));
+        view.Frame->Tint = int(index) == inventory.SelectedIndex() ? Skin::OrangeLight : Colors::White;
+    }
+}
+
+void Hotbar::Update() {
+    const bool moving =
+        _session.Activity() == CampaignActivity::World && SqrLength(_session.Player->Body().Velocity) > 0.01f;
+    _hotbarIdleFor = moving ? 0 : _hotbarIdleFor + Time::UnscaledDelta();
+    const float goal = _hotbarIdleFor >= HotbarShowDelay ? HotbarShownY : HiddenY;
+    float& y = Transform().Position.y;
+    y = UI::CampaignUI::ReducedMotion() ? goal : Lerp(y, goal, 1 - std::exp(-SlideRate * Time::UnscaledDelta()));
+}
+
+} // namespace Dovi::Adventure

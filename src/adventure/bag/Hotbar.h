@@ -1,0 +1,29 @@
+#pragma once
+
+#include "adventure/bag/BagScreens.h"
+
+namespace Dovi::Adventure {
+
+/// The bag's slots at the foot of the HUD. It ducks out of the way while the player walks.
+class Hotbar : public Widget {
+public:
+    Hotbar(const ChapterSession& session, BagScreens& bag) : _session(session), _bag(bag) {}
+
+private:
+    struct Slot {
+        Handle<Image> Frame, Icon;
+        Handle<Text> Count;
+    };
+
+    void Awake() override;
+    void Update() override;
+    Slot BuildSlot(int index);
+    void RefreshHotbar();
+
+    const ChapterSession& _session;
+    BagScreens& _bag;
+    std::vector<Slot> _hotbarSlots;
+    float _hotbarIdleFor = 0;
+};
+
+} // namespace Dovi::Adventure

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "adventure/days/TimeOfDay.h"
+#include "adventure/screens/Conversation.h"
+#include "adventure/story/StoryPlayer.h"
+
+namespace Dovi::Adventure {
+
+/// Sets the clock to the saved day, announces the parts of the day, and settles each night, slept or not.
+class DayCycle {
+public:
+    DayCycle(ChapterSession& session, Screens& screens, Conversation& conversation, StoryPlayer& stories);
+
+    void InteractBed();
+
+private:
+    void ClockTicked();
+    void DawnWithoutSleep();
+    void OfferSleep();
+    void Sleep();
+    void SleepThroughNight();
+    void Wake();
+
+    /// Payouts and interest, with what they have to say.
+    std::vector<std::string> SettleMoney();
+    void BeginDay(bool morning);
+
+    ChapterSession& _session;
+    Screens& _screens;
+    Conversation& _conversation;
+    StoryPlayer& _stories;
+
+    std::optional<DayPart> _shownPart;
+    std::string _nightReport;
+    Subscription _minutes, _dawns;
+};
+
+} // namespace Dovi::Adventure

@@ -1,0 +1,153 @@
+#include "adventure/residents/QuestResidents.h"
+
+#include "adventure/days/TimeOfDay.h"
+#include "adventure/points/AdventurePoint.h"
+#include "adventure/points/WorldLabel.h"
+#include "framework/floor/BlobShadow.h"
+#include "framework/floor/WalkableArea.h"
+#include "framework/floor/YSortOrder.h"
+#include "framework/systems/InventorySystem.h"
+#include "interface/kit/PixelSkin.h"
+#include "model/content/SideQuestContent.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+namespace Dovi::Adventure {
+namespace {
+
+namespace Skin = UI::PixelSkin;
+
+Color TintOf(const QuestNpc& npc) {
+    const std::string hex = npc.Tint.value_or("");
+    std::uint32_t rgb = 0;
+    const bool isColor = hex.size() == 6 && std::from_chars(hex.data(), hex.data() + 6, rgb, 16).ptr == hex.data() + 6;
+    return isColor ? Color::Hex(rgb) : Colors::White;
+}
+
+bool IsFreeFloor(Vec2 spot) {
+    if (World::WalkableArea::HasAreas() && !World::WalkableArea::ContainsPoint(spot))
+        return false;
+    Collider* buffer[16];
+    const auto touched = Physics::Overlap(Shape::Box(spot + Vec2(0, 0.1f), {0.4f, 0.22f}), buffer);
+    return std::all_of(touched.begin(), touched.end(), [](const Collider* collider) { return collider->IsTrigger(); });
+}
+
+std::optional<Vec2> TryFindNpcSpot(Vec2 desired) {
+    constexpr int Rings = 8, SpotsInRing = 16;
+    for (int ring = 0; ring < Rings; ++ring)
+        for (int k = 0; k < (ring == 0 ? 1 : SpotsInRing); ++k)
+            if (const Vec2 spot = desired + Pose::Rotate({0.2f * float(ring), 0}, 360.f * float(k) / SpotsInRing);
+                IsFreeFloor(spot))
+                return spot;
+    return std::nullopt;
+}
+
+/// Returns the height of the figure.
+float AddFigure(GameObject& root, const QuestNpc& npc, const Dialogue::CharacterData* art) {
+    auto& body = root.AddComponent<SpriteRenderer>(!art               ? Sprite()
+                                                   : art->WorldSprite ? art->WorldSprite
+                                                                      : art->Portrait);
+    body.Tint = TintOf(npc);
+    if (art && art->AnimatorController)
+        root.AddComponent<Animator>(art->AnimatorController).Speed = Random::Range(0.8f, 1.2f);
+    root.AddComponent<World::YSortOrder>(World::YSortSettings{.IsStatic = true});
+    World::BlobShadow::Ensure(root);
+    root.AddComponent<CapsuleCollider>(Vec2(0.3f, 0.18f), Contact::Solid, Vec2(0, 0.09f));
+    return body.Picture ? body.Picture.Bounds().Max.y : 1;
+}
+
+SideQuestRules::OpenStep StepAt(const AdventureState& state, const QuestNpc& npc) {
+    return SideQuestRules::StepAt(state, SideQuestContent::All(), npc.Id);
+}
+
+bool LacksItemFor(const QuestStep& step) {
+    const auto* inventory = Systems::InventorySystem::Instance();
+    return step.Kind == Kinds::Give && (!inventory || inventory->IndexOf(step.RequiredItem.value_or("")) < 0);
+}
+
+} // namespace
+
+QuestResidents::QuestResidents(ChapterSession& session, const TownLinks& town, const ChapterCast& cast)
+    : _session(session), _refreshing(session.OnChanged.Subscribe([this] { RefreshQuestMarkers(); })) {
+    for (const auto& [id, areaName, desired] : town.City().Npcs) {
+        const QuestNpc* npc = SideQuestContent::Npc(id);
+        const int area = session.AreaIndex(areaName);
+        if (!npc || area < 0)
+            continue;
+        if (const std::optional<Vec2> spot = npc->IsObject ? desired : TryFindNpcSpot(desired))
+            _residents.push_back(Build(*npc, area, *spot, cast));
+        else
+            Log::Warning(fmt::format(
+                "[Dovi] NPC quest {} tidak dimunculkan: tidak ada lantai bebas di sekitar ({:.2f}, {:.2f}).", npc->Name,
+                desired.x, desired.y));
+    }
+    RefreshQuestMarkers();
+}
+
+QuestResidents::Resident QuestResidents::Build(const QuestNpc& npc, int area, Vec2 position, const ChapterCast& cast) {
+    GameObject& root = GameObject::Create("QuestNpc " + npc.Name, position);
+    const float top = npc.IsObject ? 0.55f : AddFigure(root, npc, cast.WithArt(npc.Placeholder.value_or("")));
+
+    GameObject& interaction = root.AddChild("Adventure interaction");
+    interaction.Layer = Characters::InteractionLayer;
+    interaction.AddComponent<CircleCollider>(0.45f, Contact::Trigger, Vec2(0, 0.3f));
+    auto& point = interaction.AddComponent<AdventurePoint>();
+    point.Target = npc.Id;
+    point.Area = area;
+    point.Object = npc.IsObject;
+
+    WorldLabel(root, npc.Name, top + 0.12f, 0.42f, Skin::TextLight, 0.25f);
+    return {&npc, area, root, WorldLabel(root, "!", top + 0.45f, 1.1f, Skin::Orange)};
+}
+
+/// A quest step waits there, or the chapter's current task does.
+bool QuestResidents::IsNeeded(const Resident& resident) const {
+    const AdventureTask* task = _session.CurrentTask();
+    return (task && task->Target == resident.Who->Name && task->Area == resident.Area) ||
+           StepAt(_session.State, *resident.Who);
+}
+
+std::set<std::string> QuestResidents::ScheduledNpcs() const {
+    struct Crowd {
+        std::vector<std::string> Candidates;
+        bool HasSomeone = false;
+    };
+    const AdventureState& state = _session.State;
+    std::set<std::string> present;
+    std::map<int, Crowd> crowds;
+    for (const Resident& resident : _residents) {
+        const QuestNpc& npc = *resident.Who;
+        if (!SideQuestRules::NpcVisible(state, npc, SideQuestContent::All()))
+            continue;
+        if (npc.IsObject || IsNeeded(resident)) {
+            present.insert(npc.Id);
+            crowds[resident.Area].HasSomeone |= !npc.IsObject;
+        } else {
+            crowds[resident.Area].Candidates.push_back(npc.Id);
+        }
+    }
+
+    // No place is ever left without a soul.
+    for (const auto& [area, crowd] : crowds) {
+        if (!crowd.HasSomeone)
+            present.merge(NpcSchedule::PresentIn(crowd.Candidates, state.Day, CurrentPart()));
+        for (const std::string& id : crowd.Candidates)
+            if (NpcSchedule::Present(id, state.Day, CurrentPart()))
+                present.insert(id);
+    }
+    return present;
+}
+
+void QuestResidents::RefreshQuestMarkers() const {
+    const std::set<std::string> present = ScheduledNpcs();
+    for (const Resident& resident : _residents) {
+        const SideQuestRules::OpenStep open = StepAt(_session.State, *resident.Who);
+        resident.Root->SetActive(present.count(resident.Who->Id) > 0);
+        resident.Marker->Owner().SetActive(bool(open));
+        resident.Marker->SetText(open && LacksItemFor(*open.Step) ? "?" : "!");
+    }
+}
+
+} // namespace Dovi::Adventure

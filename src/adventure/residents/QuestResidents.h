@@ -1,0 +1,33 @@
+#pragma once
+
+#include "adventure/session/ChapterCast.h"
+#include "adventure/town/TownLinks.h"
+
+#include <set>
+
+namespace Dovi::Adventure {
+
+/// The town's residents, and the things that speak like them: where they stand, who is about, and who has a mark.
+class QuestResidents {
+public:
+    QuestResidents(ChapterSession& session, const TownLinks& town, const ChapterCast& cast);
+
+private:
+    struct Resident {
+        const QuestNpc* Who = nullptr;
+        int Area = 0;
+        Handle<GameObject> Root;
+        Handle<WorldText> Marker;
+    };
+
+    static Resident Build(const QuestNpc& npc, int area, Vec2 position, const ChapterCast& cast);
+    bool IsNeeded(const Resident& resident) const;
+    std::set<std::string> ScheduledNpcs() const;
+    void RefreshQuestMarkers() const;
+
+    ChapterSession& _session;
+    std::vector<Resident> _residents;
+    Subscription _refreshing;
+};
+
+} // namespace Dovi::Adventure
