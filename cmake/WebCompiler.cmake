@@ -15,3 +15,6 @@ compile_with_clang(CXX -fexceptions)
 
 # The cache cannot reuse a precompiled header that records when it was made.
 add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+
+# This standard library has coroutines only under their experimental name.
+add_compile_options(-Wno-deprecated-experimental-coroutine)

@@ -87,7 +87,7 @@ void Scheduler::Sweep() {
 void Scheduler::Resume(RoutineState& state) {
     while (state.Status == RoutineStatus::Running) {
         Routine::promise_type& current = *state.Innermost;
-        const auto frame = Routine::Frame::from_promise(current);
+        auto frame = Routine::Frame::from_promise(current);
         frame.resume();
         if (!frame.done()) {
             if (state.Innermost == &current)

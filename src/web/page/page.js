@@ -11,7 +11,7 @@ const notice = () => document.body.dataset.notice;
 let game = null;
 
 function stop(reason) {
-  game?._SetInForeground(false);
+  game?.setInForeground(false);
   game = null;
   showNotice(reason);
 }
@@ -82,7 +82,7 @@ const services = {
 
 function updateForeground() {
   if (game && playedElsewhere()) stop("elsewhere");
-  game?._SetInForeground(!document.hidden && !upright.matches && !notice());
+  game?.setInForeground(!document.hidden && !upright.matches && !notice());
 }
 
 function followThePage() {
@@ -91,8 +91,8 @@ function followThePage() {
   upright.addListener(updateForeground);
   addEventListener("storage", updateForeground);
   addEventListener("pageshow", updateForeground);
-  addEventListener("pagehide", () => game?._SetInForeground(false));
-  addEventListener("resize", () => game?._MeasureScreen());
+  addEventListener("pagehide", () => game?.setInForeground(false));
+  addEventListener("resize", () => game?.measureScreen());
   document.querySelector("#blocked nav").addEventListener("click", () => showNotice(""));
 
   canvas.addEventListener("webglcontextlost", (event) => {
@@ -101,12 +101,18 @@ function followThePage() {
     if (game) showNotice("restoring");
   });
   canvas.addEventListener("webglcontextrestored", () => {
-    game?._RestoreGraphics();
+    game?.restoreGraphics();
     if (game) showNotice("");
   });
 
   // A browser lets sound start only from the end of a touch, and may stop it again for a call.
   for (const type of ["touchend", "mouseup", "keydown"]) addEventListener(type, () => game?.resumeSound(), true);
+}
+
+/** The game swallows every key that it hears. */
+function leaveToTheBrowser(event) {
+  const isShortcut = event.ctrlKey || event.metaKey || event.altKey || ["F5", "F11", "F12"].includes(event.key);
+  if (isShortcut || notice() !== "") event.stopImmediatePropagation();
 }
 
 // Starting
@@ -162,7 +168,7 @@ async function start() {
   const [wasmBinary, assets] = await orNotice("offline", downloadGame);
   game = await orNotice("unsupported", async () => {
     const module = await createDovi({ canvas, services, wasmBinary, getPreloadedPackage: () => assets });
-    if (!module._Start()) throw new Error("The game could not start.");
+    if (!module.start()) throw new Error("The game could not start.");
     return module;
   });
 
@@ -173,10 +179,11 @@ async function start() {
     game = null;
     showNotice("crashed");
   };
-  if (flags.has("inspect")) window.look = () => game?.look();
+  if (flags.has("inspect")) window.look = () => game && JSON.parse(game.look());
   followThePage();
   showNotice("");
 }
 
 for (const type of ["contextmenu", "gesturestart"]) addEventListener(type, (event) => event.preventDefault());
+addEventListener("keydown", leaveToTheBrowser, true);
 start();
