@@ -2,21 +2,10 @@
 
 #include "base/Log.h"
 #include "base/MemoryPreferenceStore.h"
+#include "base/WebAddress.h"
 #include "engine/core/Shared.h"
 
-#include <algorithm>
-
 namespace Dovi::Engine {
-namespace {
-
-bool IsSecureAddress(std::string_view address) {
-    constexpr std::string_view Scheme = "https://";
-    const auto isPrintable = [](char c) { return c > ' ' && c < 127; };
-    return address.starts_with(Scheme) && address.size() > Scheme.size() && address[Scheme.size()] != '/' &&
-           std::all_of(address.begin(), address.end(), isPrintable);
-}
-
-} // namespace
 
 PreferenceStore& Preferences() {
     PreferenceStore* store = Shared<Host>().Store;

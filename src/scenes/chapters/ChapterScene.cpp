@@ -8,6 +8,7 @@
 #include "scenes/cast/Extras.h"
 #include "scenes/cast/Sheets.h"
 #include "scenes/chapters/HandBuiltArea.h"
+#include "scenes/fights/Fights.h"
 #include "scenes/pieces/Pieces.h"
 #include "scenes/pieces/WorldPieces.h"
 
@@ -109,6 +110,9 @@ void BuildChapterScene(int chapter) {
                        .Cast = {ChapterSpeakers()},
                        .InteractionArrow = Resources::LoadSprite("Props/RouteArrow"),
                        .PromotionIcon = Resources::LoadSprite("Story/Promotion")};
+    setup.StartEncounter = [chapter](GameObject& host, Action pause) -> auto& {
+        return StartFight(chapter, host, std::move(pause));
+    };
     for (int area = 0; area < AdventureContent::SceneAreaCount(content); ++area) {
         const std::string& name = content.Areas[std::size_t(area)];
         const HandBuiltArea place(name);
