@@ -1,3 +1,4 @@
+#include "model/Autoplay.h"
 #include "support/ChapterTest.h"
 #include "support/FightBots.h"
 
@@ -10,14 +11,10 @@ class Fights : public ChapterTest {
 protected:
     /// Opens the chapter with everything before its fight done, and walks into the fight.
     void Enter(int chapter) {
-        State state = StartOf(chapter);
-        for (const auto& task : Adventure::AdventureContent::Shared(chapter).Tasks) {
-            if (_task = &task; task.IsEncounter())
-                break;
-            state.Tasks.push_back({.Id = task.Id, .Step = int(task.Steps.size()), .Complete = true});
-        }
-        state.Area = _task->Area;
-        Open(state);
+        Adventure::Autoplay rules{StartOf(chapter)};
+        _task = &rules.UpTo(Adventure::AdventureContent::EncounterId(chapter));
+        rules.State.Area = _task->Area;
+        Open(rules.State);
         Approach();
     }
 

@@ -90,6 +90,7 @@ void ActionEncounterController::Step(float dt, Vec2 direction) {
 
 void ActionEncounterController::ShowLoss() {
     constexpr Anchors Card{0.24f, 0.3f, 0.76f, 0.72f};
+    Kit::Panel(*_screen, "Dim", {-1, -1, 2, 2}, Kit::Ink.WithAlpha(0.6f));
     Kit::Picture(*_screen, "Retry frame", Card, Skin::Button()).Transform().Inset(-3 * Skin::PixelScale);
     RectTransform& panel = Kit::Panel(*_screen, "Retry", Card, Kit::Ink.WithAlpha(1), true);
     Kit::Text(panel, "Tarik napas. Bukti dan uang tetap aman.", {0.04f, 0.59f, 0.96f, 0.95f}, 25).Style.Alignment =

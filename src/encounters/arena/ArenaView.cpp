@@ -86,7 +86,7 @@ void ArenaView::BuildFloor() {
     _backdrop = Kit::Panel(*_arena, "Remembered world", Whole, {0.55f, 0.55f, 0.55f});
     const Color haze = Lerp(_fight.Definition().Accent, Kit::Ink, 0.8f);
     Kit::Panel(*_arena, "Haze", Whole, haze.WithAlpha(0.3f));
-    Kit::Panel(*_arena, "Gloom", Whole, haze.WithAlpha(0.9f)).Picture = Kit::VignetteSprite();
+    Kit::Panel(*_arena, "Gloom", Whole, haze.WithAlpha(0.75f)).Picture = Kit::VignetteSprite();
 }
 
 void ArenaView::BuildFigures() {
