@@ -4,7 +4,7 @@
 
 namespace Dovi::Engine {
 
-/// Sizes its rectangle from the parent's, centred and at a fixed ratio of width to height.
+/// Sizes its rectangle from the parent's, at a fixed ratio of width to height. Its pivot says how the two line up.
 class AspectFitter : public Widget {
 public:
     enum class Mode { FitInParent, EnvelopeParent };

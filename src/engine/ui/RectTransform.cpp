@@ -37,8 +37,7 @@ RectTransform::Layout RectTransform::Resolve() const {
 RectTransform::Layout RectTransform::ResolveWithin(const Layout& parent) const {
     const Vec2 room = parent.Local.Size();
     const Vec2 size = _fitter ? _fitter->SizeWithin(room) : Anchor.Size() * room + SizeDelta;
-    const Vec2 base = _fitter ? parent.Local.Center() + (Pivot - 0.5f) * size
-                              : parent.Local.Min + (Anchor.Min + Anchor.Size() * Pivot) * room;
+    const Vec2 base = parent.Local.Min + (_fitter ? Pivot : Anchor.Min + Anchor.Size() * Pivot) * room;
     return {Rect::FromSize(-Pivot * size, size),
             parent.ToScreen * Pose{base + Position, Owner().LocalScale(), Owner().LocalRotation()}};
 }
