@@ -14,7 +14,7 @@ const SCREENSHOTS = fileURLToPath(new URL("../../build/web/screenshots/", import
 export const SIDEWAYS = { width: 800, height: 360 };
 export const UPRIGHT = { width: 360, height: 800 };
 export const PIXELS_PER_POINT = 3;
-const PATIENCE_MS = 60_000;
+const PATIENCE_MS = Number(process.env.DOVI_PATIENCE_MS ?? 60_000);
 
 let browser, host;
 

@@ -137,9 +137,11 @@ bool ChapterSession::Save(bool show) {
 
     const bool saved = Core::ChapterProgress::SaveAdventure(State);
     _savedAt = Time::UnscaledNow();
+    // A quiet save still speaks up when saving stops working, though not again every time it is retried.
+    const bool workedBefore = std::exchange(_savingWorks, saved);
     if (show && saved)
         Toast("Checkpoint tersimpan", 3);
-    else if (show)
+    else if (!saved && (show || workedBefore))
         ToastSaveFailure();
     return saved;
 }

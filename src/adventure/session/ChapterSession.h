@@ -87,6 +87,7 @@ private:
     std::optional<CampaignActivity> _resumeScreen;
     double _savedAt = 0;
     bool _handedOver = false;
+    bool _savingWorks = true;
 };
 
 } // namespace Dovi::Adventure
