@@ -37,7 +37,10 @@ Vec2 Feet::HalfExtents() const {
 
 bool Feet::CanStandAt(Vec2 bodyPosition) const {
     const auto makeShape = Capsule() ? &Shape::Capsule : &Shape::Box;
-    const Shape footprint = makeShape(CenterAt(bodyPosition), 2.f * HalfExtents(), _owner.WorldPose().Rotation);
+
+    // Someone who has walked up to a wall touches it, and may well stand there.
+    constexpr float Touching = 0.015f;
+    const Shape footprint = makeShape(CenterAt(bodyPosition), 2.f * (HalfExtents() - Touching), _owner.WorldPose().Rotation);
     const Rigidbody* own = _owner.GetComponent<Rigidbody>();
 
     std::array<Collider*, MostOverlaps> buffer;

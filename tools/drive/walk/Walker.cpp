@@ -26,24 +26,17 @@ Vec2 Slide(Vec2 velocity, float rate) {
     return velocity * Length(velocity) / (2 * rate);
 }
 
-/// Holds the keys of the nearest of the eight directions.
-void HoldKeysFor(Vec2 direction) {
+/// The nearest of the eight directions.
+Vec2i Compass(Vec2 direction) {
     constexpr float TanOfSixteenthTurn = 0.414f;
     const float least = TanOfSixteenthTurn * std::max(std::abs(direction.x), std::abs(direction.y));
-    const auto hold = [&](Key key, float along) {
-        if (Input::IsHeld(key) != (along > least))
-            Input::FeedKey(key, along > least);
-    };
-    hold(Key::D, direction.x);
-    hold(Key::A, -direction.x);
-    hold(Key::W, direction.y);
-    hold(Key::S, -direction.y);
+    return Vec2i(glm::greaterThan(direction, Vec2(least))) - Vec2i(glm::lessThan(direction, Vec2(-least)));
 }
 
 class Walker {
 public:
-    Walker(VirtualDevice& device, PlayerController& player, Vec2 goal)
-        : _device(device), _player(player), _goal(goal) {}
+    Walker(VirtualDevice& device, PlayerController& player, Vec2 goal, const Steering& steer)
+        : _device(device), _player(player), _goal(goal), _steer(steer) {}
 
     WalkResult Run() {
         WalkResult result = _player->InputBlocked() ? WalkResult::Interrupted : WalkResult::Stuck;
@@ -112,7 +105,7 @@ private:
     /// Runs one frame; whether the walk may go on.
     bool Step(Vec2 direction) {
         const Vec2 before = _player ? Position() : Vec2(0);
-        HoldKeysFor(direction);
+        _steer(Compass(direction));
         _keysHeld = direction != Vec2(0);
         _device.Frames();
         return _player && !_player->InputBlocked() && Distance(before, Position()) < Leap;
@@ -121,14 +114,22 @@ private:
     VirtualDevice& _device;
     Handle<PlayerController> _player;
     Vec2 _goal;
+    const Steering& _steer;
     bool _keysHeld = false;
 };
 
 } // namespace
 
-WalkResult Walk(VirtualDevice& device, Vec2 goal) {
+void SteerByKeys(Vec2i direction) {
+    Input::FeedKey(Key::D, direction.x > 0);
+    Input::FeedKey(Key::A, direction.x < 0);
+    Input::FeedKey(Key::W, direction.y > 0);
+    Input::FeedKey(Key::S, direction.y < 0);
+}
+
+WalkResult Walk(VirtualDevice& device, Vec2 goal, const Steering& steer) {
     PlayerController* player = PlayerController::Find();
-    return player ? Walker(device, *player, goal).Run() : WalkResult::NoPlayer;
+    return player ? Walker(device, *player, goal, steer).Run() : WalkResult::NoPlayer;
 }
 
 std::string_view FailureOf(WalkResult result) {

@@ -15,8 +15,12 @@ enum class WalkResult {
     Stuck
 };
 
-/// Steers the player to a world point with the direction keys alone, around obstacles and other doors.
-WalkResult Walk(VirtualDevice& device, Vec2 goal);
+/// Holds the controls for one of the eight directions, or lets go of them for zero.
+using Steering = std::function<void(Vec2i direction)>;
+void SteerByKeys(Vec2i direction);
+
+/// Steers the player to a world point, around obstacles and other doors.
+WalkResult Walk(VirtualDevice& device, Vec2 goal, const Steering& steer = SteerByKeys);
 
 /// Why a walk failed; empty for one that arrived or was interrupted.
 std::string_view FailureOf(WalkResult result);
