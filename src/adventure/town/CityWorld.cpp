@@ -43,8 +43,11 @@ void Record(Built& town, const Spec& spec, const MapSpec& map, const MapFrame& w
         town.EastEdges[map.area] = edge(width - RoadEdgeInset, width - RoadLandingInset);
     }
     for (const NpcSpot& spot : map.npcs) {
-        Built::Resident* known = Lists::FindById(town.Npcs, spot.id);
-        (known ? *known : town.Npcs.emplace_back()) = {spot.id, map.area, world(spot.x, spot.y)};
+        const Built::Resident resident{spot.id, map.area, world(spot.x, spot.y)};
+        if (Built::Resident* known = Lists::FindById(town.Npcs, spot.id))
+            *known = resident;
+        else
+            town.Npcs.push_back(resident);
     }
 }
 
