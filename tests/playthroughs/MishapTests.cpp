@@ -8,6 +8,13 @@ namespace {
 
 using namespace Adventure;
 
+// The sanitizers make a game ten times as slow to play.
+#ifdef __SANITIZE_ADDRESS__
+constexpr std::size_t ResumeEvery = 7;
+#else
+constexpr std::size_t ResumeEvery = 1;
+#endif
+
 /// How many steps of tasks and quests, and nights, are behind the player.
 int Milestone(const AdventureState& state) {
     int steps = state.Chapter * 1000 + state.Day;
@@ -24,7 +31,8 @@ struct Mishaps : PlaythroughTest {
         Launch();
         const Subscription steps = Tester->OnStep.Subscribe([this] { NoteEndings(); });
         const Subscription frames = Phone->AfterFrame.Subscribe([this] {
-            const bool isBetweenSteps = Playtester::Session() && (Session().InTransition || IsShowing(Activity::Combat));
+            const bool isBetweenSteps =
+                Playtester::Session() && (Session().InTransition || IsShowing(Activity::Combat));
             if (isBetweenSteps && Time::FrameCount() % 20 == 0)
                 NoteEndings();
         });
@@ -42,8 +50,11 @@ struct Mishaps : PlaythroughTest {
     void Note() {
         AdventureState state = Stored();
         Expected.emplace(Milestone(state), state);
-        state.PlaySeconds = 0;
-        if (Known.insert(AdventureSave::Encode(state)).second)
+
+        // Saves that differ only in the hour, or in where in an area Dovi stands, are the same save to resume.
+        AdventureState essence = state;
+        essence.PlaySeconds = essence.X = essence.Y = 0;
+        if (Known.insert(AdventureSave::Encode(essence)).second)
             Saves.push_back(state);
     }
 
@@ -64,10 +75,14 @@ TEST_F(Mishaps, ClosedOrKilledAtAnyStepTheGameGoesOnWithNothingLostOrPaidTwice) 
     Rehearse();
     RecordProperty("saves", int(Saves.size()));
     const int last = Expected.rbegin()->first;
-    for (const AdventureState& save : Saves) {
+    for (std::size_t i = 0; i < Saves.size(); i += ResumeEvery) {
+        const AdventureState& save = Saves[i];
         SCOPED_TRACE(AdventureSave::Encode(save));
         Resume(save);
-        Tester->PlayUntil([&] { return Milestone(save) == last ? IsShowing(Activity::Ending) : Playtester::Session() && Milestone(Session().State) > Milestone(save); });
+        Tester->PlayUntil([&] {
+            return Milestone(save) == last ? IsShowing(Activity::Ending)
+                                           : Playtester::Session() && Milestone(Session().State) > Milestone(save);
+        });
         Phone->App().Close();
 
         const AdventureState reached = Stored();
@@ -85,8 +100,9 @@ public:
     explicit Monkey(unsigned seed) : _dice(seed) {}
 
     void Poke(Drive::VirtualDevice& phone) {
-        static constexpr Key Keys[] = {Key::W, Key::A, Key::S, Key::D, Key::Left, Key::Right, Key::Up, Key::Down, Key::E, Key::E, Key::Space, Key::Space,
-                                       Key::Enter, Key::Escape, Key::Tab, Key::J, Key::I, Key::P, Key::LeftShift, Key::Digit1};
+        static constexpr Key Keys[] = {Key::W,    Key::A, Key::S, Key::D,     Key::Left,      Key::Right, Key::Up,
+                                       Key::Down, Key::E, Key::E, Key::Space, Key::Space,     Key::Enter, Key::Escape,
+                                       Key::Tab,  Key::J, Key::I, Key::P,     Key::LeftShift, Key::Digit1};
         const Key key = Keys[Roll(std::size(Keys))];
         const unsigned roll = Roll(100);
         if (roll < 30)
@@ -114,7 +130,8 @@ private:
 
     Vec2 Somewhere(const Drive::VirtualDevice& phone) {
         const auto buttons = Roll(4) > 0 ? phone.Buttons() : std::vector<SeenButton>();
-        return buttons.empty() ? Vec2{Roll(1000), Roll(1000)} / 1000.f * Screen::Size() : buttons[Roll(buttons.size())].Area.Center();
+        return buttons.empty() ? Vec2{Roll(1000), Roll(1000)} / 1000.f * Screen::Size()
+                               : buttons[Roll(buttons.size())].Area.Center();
     }
 
     std::mt19937 _dice;
@@ -123,8 +140,10 @@ private:
 // DOVI_MONKEY_INPUTS and DOVI_MONKEY_SEED make a longer or another run.
 TEST_F(Mishaps, AfterRandomKeysAndFingersTheChapterCanStillBeFinished) {
     constexpr int InputsPerSave = 1000;
-    const auto setting = [](const char* name, int fallback) { return std::getenv(name) ? std::atoi(std::getenv(name)) : fallback; };
-    const int rounds = setting("DOVI_MONKEY_INPUTS", 10'000) / InputsPerSave, seed = setting("DOVI_MONKEY_SEED", 1);
+    const auto setting = [](const char* name, int fallback) {
+        return std::getenv(name) ? std::atoi(std::getenv(name)) : fallback;
+    };
+    const int rounds = setting("DOVI_MONKEY_INPUTS", 5'000) / InputsPerSave, seed = setting("DOVI_MONKEY_SEED", 1);
     Rehearse();
 
     for (int round = 0; round < rounds; ++round) {

@@ -43,9 +43,10 @@ void Playtester::PlayUntil(const std::function<bool()>& done) {
 
 void Playtester::BackToWorld() {
     PlayUntil([this] {
-        // An item's pop-up comes a frame after the world.
+        // Fades pass by themselves, and an item's pop-up comes a frame after the world.
+        _device.WaitUntil([] { return !UI::SceneTransition::IsRunning() && !(Session() && Session()->InTransition); });
         _device.Frames(2);
-        return Session() && Session()->CanExplore() && !Session()->Player->InputBlocked() && !UI::SceneTransition::IsRunning();
+        return Session() && Session()->CanExplore() && !Session()->Player->InputBlocked();
     });
 }
 
@@ -93,7 +94,8 @@ void Playtester::StepInChapter(ChapterSession& session) {
 void Playtester::SolveBoard() {
     if (_device.Shows("SYARAT ") && !_device.FindButton("Lihat ringkasan"))
         return Press(Ratings[std::min(_rated++, Ratings.size() - 1)]);
-    if (!PressFirstOf({"Sampaikan penilaian", "Lihat ringkasan", "Selesaikan aktivitas", "Petunjuk", "Terapkan satu panduan", "Periksa "}))
+    if (!PressFirstOf({"Sampaikan penilaian", "Lihat ringkasan", "Selesaikan aktivitas", "Petunjuk",
+                       "Terapkan satu panduan", "Periksa "}))
         GiveUp("nothing to do on this board");
 }
 
@@ -148,7 +150,8 @@ void Playtester::Open(Key key, std::string_view button) {
 
 void Playtester::WalkTo(Vec2 goal) {
     const auto byPad = [this](Vec2i direction) { SteerByPad(direction); };
-    const Drive::WalkResult result = _hands == Hands::Keys ? Drive::Walk(_device, goal) : Drive::Walk(_device, goal, byPad);
+    const Drive::WalkResult result =
+        _hands == Hands::Keys ? Drive::Walk(_device, goal) : Drive::Walk(_device, goal, byPad);
     if (const std::string_view failure = Drive::FailureOf(result); !failure.empty())
         GiveUp(std::string(failure));
 }
@@ -162,8 +165,10 @@ void Playtester::SteerByPad(Vec2i direction) {
             continue;
         if (before != 0)
             Input::FeedPointer({axis, PointerPhase::Up, Vec2(0)});
-        if (const auto arrow = direction[axis] != 0 ? _device.FindButton(arrows[axis][direction[axis] > 0]) : std::nullopt)
-            Input::FeedPointer({axis, PointerPhase::Down, {arrow->Area.Center().x, Screen::Size().y - arrow->Area.Center().y}});
+        if (const auto arrow =
+                direction[axis] != 0 ? _device.FindButton(arrows[axis][direction[axis] > 0]) : std::nullopt)
+            Input::FeedPointer(
+                {axis, PointerPhase::Down, {arrow->Area.Center().x, Screen::Size().y - arrow->Area.Center().y}});
     }
 }
 
@@ -188,7 +193,8 @@ void Playtester::Press(std::string_view label) {
     }
     const auto isFocused = [&] {
         const auto buttons = _device.Buttons();
-        return std::any_of(buttons.begin(), buttons.end(), [&](const SeenButton& b) { return b.Focused && b.Label == label; });
+        return std::any_of(buttons.begin(), buttons.end(),
+                           [&](const SeenButton& b) { return b.Focused && b.Label == label; });
     };
     for (int tabs = 0; !isFocused(); ++tabs) {
         if (tabs == 60)

@@ -16,6 +16,10 @@ struct DemoRun {
     const char* Aftermath;
 };
 
+void PrintTo(const DemoRun& run, std::ostream* out) {
+    *out << run.Aftermath;
+}
+
 struct Demo : PlaythroughTest, testing::WithParamInterface<DemoRun> {};
 
 TEST_P(Demo, GoesFromTheMenuThroughTheFirstDayToTheCredits) {
@@ -33,11 +37,14 @@ TEST_P(Demo, GoesFromTheMenuThroughTheFirstDayToTheCredits) {
 }
 
 constexpr char Danger[] = "Tanda bahaya", Fair[] = "Syarat yang wajar";
-INSTANTIATE_TEST_SUITE_P(Hands, Demo,
+INSTANTIATE_TEST_SUITE_P(
+    Hands, Demo,
     testing::Values(DemoRun{Playtester::Hands::Keys, {Danger, Danger, Danger, Fair}, "aftermath:c1.offer.refused"},
                     DemoRun{Playtester::Hands::Touch, {Fair}, "aftermath:c1.offer.signed"},
                     DemoRun{Playtester::Hands::Keys, {Danger}, "aftermath:c1.offer.pending"}),
-    [](const auto& run) { return std::string(run.param.With == Playtester::Hands::Keys ? "Keys" : "Touch") + std::to_string(run.index); });
+    [](const auto& run) {
+        return std::string(run.param.With == Playtester::Hands::Keys ? "Keys" : "Touch") + std::to_string(run.index);
+    });
 
 using Story = PlaythroughTest;
 
@@ -66,7 +73,8 @@ TEST_F(Story, SleepingAWeekAndOpeningEveryCaseAtOnceLeavesNobodyStuck) {
     // Every case is taken as far as it goes without handing anything over, which fills the bag.
     for (const SideQuest& open : CaseContent::All())
         for (std::size_t i = 0; i < open.Steps.size(); ++i)
-            if (const QuestStep* step = SideQuestRules::CurrentStep(Session().State, open); step && step->Kind != Kinds::Give)
+            if (const QuestStep* step = SideQuestRules::CurrentStep(Session().State, open);
+                step && step->Kind != Kinds::Give)
                 Tester->Visit(step->Target);
     EXPECT_EQ(Session().State.Items.size(), 5u);
 

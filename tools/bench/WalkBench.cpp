@@ -1,31 +1,9 @@
+#include "Allocations.h"
 #include "base/MemoryPreferenceStore.h"
 #include "device/VirtualDevice.h"
 #include "support/StationScene.h"
 
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-
-namespace {
-std::atomic<std::int64_t> allocations = 0;
-}
-
-// Not inlined, or the compiler would see `free` paired with `new` and object.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(std::max<std::size_t>(size, 1)))
-        return memory;
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace Dovi {
 namespace {
@@ -52,9 +30,9 @@ void WalkingFrame(benchmark::State& state) {
 
     std::int64_t allocated = 0;
     for (auto _ : state) {
-        const std::int64_t before = allocations;
+        const std::int64_t before = Bench::Allocations();
         walk();
-        allocated += allocations - before;
+        allocated += Bench::Allocations() - before;
     }
     state.counters["allocations"] = double(allocated);
 }

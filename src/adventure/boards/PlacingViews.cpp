@@ -5,6 +5,9 @@ namespace {
 
 constexpr char DoneMark[] = "Sudah • ";
 
+// With more cards than this, a row is too low for two lines of the usual size.
+constexpr int RoomyRows = 4;
+
 Anchors Row(float left, float right, int index, int count) {
     const float height = 0.4f / float(count), bottom = 0.63f - height * float(index + 1);
     return {left, bottom, right, bottom + height - 0.008f};
@@ -34,6 +37,8 @@ void DrawSorting(const BoardView& view, int selectedCard, const std::function<vo
                                         [select, card] { select(card); });
         Skin::StyleButton(button, card != selectedCard);
         button.Interactable = !done;
+        if (view.CardCount() > RoomyRows)
+            UI::CampaignUI::Label(button).Style.Size = float(Kit::Scaled(16));
     }
     const char* prefix = board.Kind == Kinds::Flow ? "Urutan: " : "";
     for (int slot = 0, count = int(board.Slots.size()); slot < count; ++slot)

@@ -41,6 +41,11 @@ Window::Window(Application& application, const std::string& title, Vec2i size) :
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+#ifndef __EMSCRIPTEN__
+    // Wayland cannot be there without this folder, and would add a complaint of its own when asked.
+    if (!SDL_getenv("XDG_RUNTIME_DIR"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+#endif
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         FailToOpen(SDL_GetError());
     _video.reset(this, [](void*) { SDL_Quit(); });

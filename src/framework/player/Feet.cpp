@@ -40,7 +40,8 @@ bool Feet::CanStandAt(Vec2 bodyPosition) const {
 
     // Someone who has walked up to a wall touches it, and may well stand there.
     constexpr float Touching = 0.015f;
-    const Shape footprint = makeShape(CenterAt(bodyPosition), 2.f * (HalfExtents() - Touching), _owner.WorldPose().Rotation);
+    const Shape footprint =
+        makeShape(CenterAt(bodyPosition), 2.f * (HalfExtents() - Touching), _owner.WorldPose().Rotation);
     const Rigidbody* own = _owner.GetComponent<Rigidbody>();
 
     std::array<Collider*, MostOverlaps> buffer;

@@ -110,7 +110,7 @@ void BuildChapterScene(int chapter) {
                        .Cast = {ChapterSpeakers()},
                        .InteractionArrow = Resources::LoadSprite("Props/RouteArrow"),
                        .PromotionIcon = Resources::LoadSprite("Story/Promotion")};
-    setup.StartEncounter = [chapter](GameObject& host, Action pause) -> auto& {
+    setup.StartEncounter = [chapter](GameObject & host, Action pause) -> auto& {
         return StartFight(chapter, host, std::move(pause));
     };
     for (int area = 0; area < AdventureContent::SceneAreaCount(content); ++area) {

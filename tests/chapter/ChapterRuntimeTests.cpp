@@ -1,0 +1,236 @@
+#include "support/ChapterTest.h"
+
+#include "framework/systems/CurrencySystem.h"
+#include "framework/systems/TimeSystem.h"
+#include "model/content/StoryContent.h"
+
+namespace Dovi::Testing {
+namespace {
+
+using namespace Adventure;
+using Systems::CurrencySystem;
+using testing::HasSubstr;
+
+struct ChapterRuntime : ChapterTest {
+    /// A save in which the chapter's tasks before that one are done, or all of them, and every story is seen.
+    static State Before(int chapter, std::string_view taskId = {}) {
+        State state = StartOf(chapter);
+        for (const StoryScene& scene : StoryContent::AllScenes())
+            state.SeenStories.push_back(scene.Id);
+        for (const AdventureTask& task : AdventureContent::Shared(chapter).Tasks) {
+            state.Area = task.Area;
+            if (task.Id == taskId)
+                break;
+            Complete(state, task);
+        }
+        return state;
+    }
+
+    static void Complete(State& state, const AdventureTask& task) {
+        std::string feedback;
+        if (task.IsEncounter())
+            state.CompleteEncounter(task.Id);
+        else if (!task.Board)
+            state.Accept(task, 0, feedback);
+        for (unsigned mask = 0; task.Board && !state.IsComplete(task.Id); ++mask) {
+            auto& placements = state.PrepareBoard(task).Placements;
+            for (std::size_t card = 0; card < placements.size(); ++card)
+                placements[card] = task.Board->IsBudget() ? int(mask >> card & 1) : task.Board->Answers[card];
+            state.CommitBoard(task, feedback);
+        }
+    }
+
+    void UseCurrentTarget() {
+        Drive::Walk(*Phone, Game().Features()->Guide.Guide()->Position());
+        Phone->Wait(0.2f);
+        Phone->PressKey(Key::E);
+        ReadOn();
+    }
+
+    void PassTheDocument() {
+        Phone->Wait(0.2f);
+        Phone->PressKey(Key::Enter);
+    }
+
+    void SolveWithHints() {
+        while (!Phone->FindButton("Selesaikan aktivitas").value().Enabled)
+            Press(Phone->FindButton("Petunjuk") ? "Petunjuk" : "Terapkan satu panduan");
+    }
+
+    bool Draws(std::string_view picture) {
+        const auto& quads = Phone->App().Compose().Quads;
+        return std::any_of(quads.begin(), quads.end(),
+                           [&](const Quad& quad) { return quad.Source->Name() == picture; });
+    }
+
+    /// The index of the first text that contains this, in drawing order; -1 for none.
+    int DepthOf(std::string_view part) const {
+        const auto texts = Phone->Texts();
+        const auto found = std::find_if(texts.begin(), texts.end(),
+                                        [&](const SeenText& t) { return t.Content.find(part) != std::string::npos; });
+        return found == texts.end() ? -1 : int(found - texts.begin());
+    }
+};
+
+TEST_F(ChapterRuntime, ContinuingResumesWhereThePlayerStoodEvenAgainstAnObstacle) {
+    Open(StartOf(1));
+    const Vec2 atm = Scenes::FindByName("ATM")->Position();
+    Drive::Walk(*Phone, atm + Vec2(0, -0.6f));
+    Phone->Hold(Key::W);
+    Phone->Wait(1);
+    const Vec2 stood = Session().PlayerPosition();
+    Phone->App().Close();
+    Reopen();
+    EXPECT_LT(Distance(Session().PlayerPosition(), stood), 0.02f);
+}
+
+TEST_F(ChapterRuntime, AChapterClosedJustAfterItsLastTaskFinishesAndAdvancesOnlyOnceStored) {
+    Open(Before(2));
+    EXPECT_TRUE(Phone->Shows("BAB 2 SELESAI"));
+    EXPECT_EQ(Stored().HighestUnlocked, 3);
+    Press("Baca rujukan MUI");
+    EXPECT_THAT(Phone->OpenedPages(), testing::ElementsAre(Build.References.CreditUrl));
+
+    Store.Fails = true;
+    Press("Lanjut ke bab 3");
+    EXPECT_EQ(Session().State.Chapter, 2);
+    EXPECT_TRUE(Phone->Shows("Checkpoint belum tersimpan."));
+    Phone->TakeLog();
+
+    Store.Fails = false;
+    Press("Lanjut ke bab 3");
+    Phone->SetBackground(true);
+    EXPECT_EQ(Stored().Chapter, 3);
+    EXPECT_FALSE(Stored().HasPosition);
+    EXPECT_EQ(Stored().Money, State().Money);
+}
+
+TEST_F(ChapterRuntime, AMealIsPaidFromWhatThePlayerHasNow) {
+    Open(Before(1, "c1.resolve"));
+    const int price = Session().CurrentTask()->Cost;
+    UseCurrentTarget();
+    PassTheDocument();
+    SolveWithHints();
+    CurrencySystem::Instance()->Withdraw(50'000);
+    Press("Selesaikan aktivitas");
+    EXPECT_EQ(Stored().Money, State().Money + 50'000 - price);
+    EXPECT_EQ(Stored().Bank, State().Bank - 50'000);
+}
+
+TEST_F(ChapterRuntime, CashBeyondTheLimitGoesToTheBankInsteadOfSpoilingTheSave) {
+    Open(StartOf(1));
+    CurrencySystem::Instance()->AddMoney(2'000'000);
+    Phone->PressKey(Key::Escape);
+    EXPECT_TRUE(Phone->Shows("JEDA / PROGRES DISIMPAN"));
+    EXPECT_EQ(Stored().Money, 2'000'000);
+    EXPECT_EQ(Stored().Bank, 1'100'000);
+    EXPECT_EQ(CurrencySystem::Instance()->BankBalance(), 1'100'000);
+}
+
+TEST_F(ChapterRuntime, ThePauseCardStopsTheClockAndOwnsUpToAFailedSave) {
+    Open(StartOf(1));
+    Store.Fails = true;
+    Phone->PressKey(Key::Escape);
+    const std::string time = Systems::TimeSystem::Instance()->GetFormattedTime();
+    Phone->Wait(5);
+    EXPECT_EQ(Systems::TimeSystem::Instance()->GetFormattedTime(), time);
+    EXPECT_TRUE(Phone->Shows("JEDA / PROGRES BELUM TERSIMPAN"));
+
+    Press("Simpan & menu utama");
+    Phone->Wait(1);
+    EXPECT_GT(DepthOf("Checkpoint belum tersimpan."), DepthOf("Simpan & menu utama"));
+    EXPECT_THAT(Phone->TakeLog(), testing::Each(HasSubstr("Checkpoint belum tersimpan")));
+
+    Store.Fails = false;
+    Press("Simpan checkpoint");
+    EXPECT_TRUE(Phone->Shows("JEDA / PROGRES DISIMPAN"));
+}
+
+TEST_F(ChapterRuntime, ASettingRedrawsTheScreenBeneathAndLeavesTheHudUnderIt) {
+    Open(Before(1, "c1.menu"));
+    UseCurrentTarget();
+    const float normal = Phone->Texts().at(std::size_t(DepthOf("Petunjuk"))).Size;
+    Phone->PressKey(Key::Escape);
+    Press("Ukuran teks: normal");
+    Press("Lanjutkan");
+    EXPECT_GT(Phone->Texts().at(std::size_t(DepthOf("Petunjuk"))).Size, normal);
+    EXPECT_LT(DepthOf("Logika Finansial"), DepthOf("ANGGARAN"));
+    EXPECT_FALSE(Phone->FindButton("HP"));
+}
+
+TEST_F(ChapterRuntime, AFightCanBePausedWithASettingChangedAndTheHudStaysAway) {
+    for (const int chapter : {2, 3}) {
+        Open(Before(chapter, AdventureContent::EncounterId(chapter)));
+        UseCurrentTarget();
+        ASSERT_EQ(Game().Activity(), Activity::Combat);
+        Phone->PressKey(Key::Escape);
+        Press(chapter == 2 ? "Joystick: tetap" : "Gerakan: normal");
+        Press("Lanjutkan");
+        EXPECT_EQ(Game().Activity(), Activity::Combat);
+        EXPECT_FALSE(Phone->Shows("Logika Finansial"));
+    }
+}
+
+TEST_F(ChapterRuntime, AThumbOnThePadIsLetGoWhenAScreenOpens) {
+    Open(StartOf(1));
+    const Vec2 start = Session().PlayerPosition();
+    Phone->Touch(1, PointerPhase::Down, Phone->FindButton("Kanan").value().Area.Center());
+    Phone->Wait(0.2f);
+    Phone->PressKey(Key::I);
+    Phone->Touch(1, PointerPhase::Up, {0, 0});
+    Phone->PressKey(Key::Escape);
+    const Vec2 stopped = Session().PlayerPosition();
+    EXPECT_GT(stopped.x, start.x);
+
+    Phone->Touch(2, PointerPhase::Down, Phone->FindButton("Bawah").value().Area.Center());
+    Phone->Wait(0.2f);
+    EXPECT_EQ(Session().PlayerPosition().x, stopped.x);
+    EXPECT_LT(Session().PlayerPosition().y, stopped.y);
+}
+
+TEST_F(ChapterRuntime, EachInspectionShowsItsOwnPicture) {
+    for (const auto& [chapter, task, picture] :
+         {std::tuple(3, "c3.rules", "Story/Promotion"), std::tuple(4, "c4.inspect", "Story/Radio")}) {
+        Open(Before(chapter, task));
+        UseCurrentTarget();
+        EXPECT_TRUE(Draws(picture)) << task;
+    }
+    const ActivityBoard& board = *AdventureContent::Shared(4).Tasks.at(1).Board;
+    Game().Features()->Boards.OpenBoard(
+        {.Id = "case.harga", .Board = &board, .Placements = [&] { return board.BlankPlacements(); }});
+    EXPECT_TRUE(Draws("Story/Evidence"));
+    EXPECT_FALSE(Draws("Story/Radio"));
+}
+
+TEST_F(ChapterRuntime, ABoardIsSolvedByChoosingACardAndThenItsSlot) {
+    const auto& tasks = AdventureContent::Shared(5).Tasks;
+    const AdventureTask& task =
+        *std::find_if(tasks.begin(), tasks.end(), [](const auto& t) { return t.Kind == Kinds::Flow; });
+    const ActivityBoard& board = *task.Board;
+    Open(Before(5, task.Id));
+    UseCurrentTarget();
+    Press("Urutan: " + board.Slots[0]);
+    EXPECT_TRUE(Phone->Shows("Pilih kartu di kiri terlebih dahulu."));
+
+    Press(board.Cards[0]);
+    Press("Urutan: " + board.Slots[(board.Answers[0] + 1) % board.Slots.size()]);
+    EXPECT_TRUE(Phone->FindButton("> " + board.Cards[0]));
+    for (std::size_t card = 0; card < board.Cards.size(); ++card) {
+        if (card > 0)
+            Press(board.Cards[card]);
+        Press("Urutan: " + board.Slots[board.Answers[card]]);
+    }
+    Press("Selesaikan aktivitas");
+    EXPECT_TRUE(Stored().IsComplete(task.Id));
+}
+
+TEST_F(ChapterRuntime, ALockedChapterTurnsBackToTheMenu) {
+    Open(StartOf(1));
+    Scenes::Load(AdventureGame::SceneFor(3));
+    Phone->Wait(1);
+    EXPECT_EQ(Scenes::ActiveName(), Core::SceneNames::MainMenu);
+    EXPECT_EQ(Stored().Chapter, 1);
+}
+
+} // namespace
+} // namespace Dovi::Testing
