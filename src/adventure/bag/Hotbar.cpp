@@ -7,9 +7,8 @@ namespace {
 
 using Systems::InventorySystem;
 
-constexpr float HotbarShownY = 14, HotbarShowDelay = 0.3f;
 constexpr float Height = 92, SlotSize = 64, SlotGap = 8, Padding = 14;
-constexpr float HiddenY = -12 - Height, SlideRate = 14;
+constexpr float HiddenGap = 12, SlideRate = 14;
 
 } // namespace
 
@@ -63,9 +62,15 @@ void Hotbar::Update() {
     const bool moving =
         _session.Activity() == CampaignActivity::World && SqrLength(_session.Player->Body().Velocity) > 0.01f;
     _hotbarIdleFor = moving ? 0 : _hotbarIdleFor + Time::UnscaledDelta();
-    const float goal = _hotbarIdleFor >= HotbarShowDelay ? HotbarShownY : HiddenY;
+    const float goal = _hotbarIdleFor >= HotbarShowDelay ? HotbarShownY : HiddenY();
     float& y = Transform().Position.y;
     y = UI::CampaignUI::ReducedMotion() ? goal : Lerp(y, goal, 1 - std::exp(-SlideRate * Time::UnscaledDelta()));
+}
+
+float Hotbar::HiddenY() const {
+    // The HUD ends at the safe area, and the screen may go on below that.
+    const RectTransform& hud = *Transform().Parent();
+    return hud.ScreenToLocal(Vec2(0)).y - hud.LocalRect().Min.y - HiddenGap - Height;
 }
 
 } // namespace Dovi::Adventure

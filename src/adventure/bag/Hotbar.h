@@ -10,6 +10,8 @@ public:
     Hotbar(const ChapterSession& session, BagScreens& bag) : _session(session), _bag(bag) {}
 
 private:
+    static constexpr float HotbarShownY = 14, HotbarShowDelay = 0.3f;
+
     struct Slot {
         Handle<Image> Frame, Icon;
         Handle<Text> Count;
@@ -19,11 +21,12 @@ private:
     void Update() override;
     Slot BuildSlot(int index);
     void RefreshHotbar();
+    float HiddenY() const;
 
     const ChapterSession& _session;
     BagScreens& _bag;
     std::vector<Slot> _hotbarSlots;
-    float _hotbarIdleFor = 0;
+    float _hotbarIdleFor = HotbarShowDelay;
 };
 
 } // namespace Dovi::Adventure

@@ -3,8 +3,10 @@
 #include "adventure/days/TimeOfDay.h"
 #include "adventure/points/AdventurePoint.h"
 #include "adventure/points/WorldLabel.h"
+#include "adventure/residents/NpcSpot.h"
+#include "adventure/residents/ResidentGaze.h"
+#include "adventure/wardrobe/Wardrobe.h"
 #include "framework/floor/BlobShadow.h"
-#include "framework/floor/WalkableArea.h"
 #include "framework/floor/YSortOrder.h"
 #include "framework/systems/InventorySystem.h"
 #include "interface/kit/PixelSkin.h"
@@ -12,46 +14,18 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
-
 namespace Dovi::Adventure {
 namespace {
 
 namespace Skin = UI::PixelSkin;
 
-Color TintOf(const QuestNpc& npc) {
-    const std::string hex = npc.Tint.value_or("");
-    std::uint32_t rgb = 0;
-    const bool isColor = hex.size() == 6 && std::from_chars(hex.data(), hex.data() + 6, rgb, 16).ptr == hex.data() + 6;
-    return isColor ? Color::Hex(rgb) : Colors::White;
-}
-
-bool IsFreeFloor(Vec2 spot) {
-    if (World::WalkableArea::HasAreas() && !World::WalkableArea::ContainsPoint(spot))
-        return false;
-    Collider* buffer[16];
-    const auto touched = Physics::Overlap(Shape::Box(spot + Vec2(0, 0.1f), {0.4f, 0.22f}), buffer);
-    return std::all_of(touched.begin(), touched.end(), [](const Collider* collider) { return collider->IsTrigger(); });
-}
-
-std::optional<Vec2> TryFindNpcSpot(Vec2 desired) {
-    constexpr int Rings = 8, SpotsInRing = 16;
-    for (int ring = 0; ring < Rings; ++ring)
-        for (int k = 0; k < (ring == 0 ? 1 : SpotsInRing); ++k)
-            if (const Vec2 spot = desired + Pose::Rotate({0.2f * float(ring), 0}, 360.f * float(k) / SpotsInRing);
-                IsFreeFloor(spot))
-                return spot;
-    return std::nullopt;
-}
-
 /// Returns the height of the figure.
-float AddFigure(GameObject& root, const QuestNpc& npc, const Dialogue::CharacterData* art) {
+float AddFigure(GameObject& root, const std::optional<Dialogue::CharacterData>& art) {
     auto& body = root.AddComponent<SpriteRenderer>(!art               ? Sprite()
                                                    : art->WorldSprite ? art->WorldSprite
                                                                       : art->Portrait);
-    body.Tint = TintOf(npc);
     if (art && art->AnimatorController)
-        root.AddComponent<Animator>(art->AnimatorController).Speed = Random::Range(0.8f, 1.2f);
+        root.AddComponent<Animator>(art->AnimatorController);
     root.AddComponent<World::YSortOrder>(World::YSortSettings{.IsStatic = true});
     World::BlobShadow::Ensure(root);
     root.AddComponent<CapsuleCollider>(Vec2(0.3f, 0.18f), Contact::Solid, Vec2(0, 0.09f));
@@ -86,9 +60,12 @@ QuestResidents::QuestResidents(ChapterSession& session, const TownLinks& town, c
     RefreshQuestMarkers();
 }
 
-QuestResidents::Resident QuestResidents::Build(const QuestNpc& npc, int area, Vec2 position, const ChapterCast& cast) {
+QuestResidents::Resident QuestResidents::Build(const QuestNpc& npc, int area, Vec2 position,
+                                               const ChapterCast& cast) const {
     GameObject& root = GameObject::Create("QuestNpc " + npc.Name, position);
-    const float top = npc.IsObject ? 0.55f : AddFigure(root, npc, cast.WithArt(npc.Placeholder.value_or("")));
+    const float top = npc.IsObject ? 0.55f : AddFigure(root, Wardrobe::LookOf(npc, cast));
+    if (auto* animator = root.GetComponent<Animator>())
+        root.AddComponent<ResidentGaze>(_session, *animator, int(_residents.size()));
 
     GameObject& interaction = root.AddChild("Adventure interaction");
     interaction.Layer = Characters::InteractionLayer;
@@ -140,11 +117,18 @@ std::set<std::string> QuestResidents::ScheduledNpcs() const {
     return present;
 }
 
+/// Such a one stays past their hour: finishing their step must not whisk them away before they have said their thanks.
+bool QuestResidents::IsWithPlayer(const Resident& resident) const {
+    constexpr float TalkingDistance = 2;
+    return _session.Player && resident.Root->IsActive() &&
+           SqrLength(resident.Root->Position() - _session.PlayerPosition()) < TalkingDistance * TalkingDistance;
+}
+
 void QuestResidents::RefreshQuestMarkers() const {
     const std::set<std::string> present = ScheduledNpcs();
     for (const Resident& resident : _residents) {
         const SideQuestRules::OpenStep open = StepAt(_session.State, *resident.Who);
-        resident.Root->SetActive(present.count(resident.Who->Id) > 0);
+        resident.Root->SetActive(present.count(resident.Who->Id) > 0 || IsWithPlayer(resident));
         resident.Marker->Owner().SetActive(bool(open));
         resident.Marker->SetText(open && LacksItemFor(*open.Step) ? "?" : "!");
     }

@@ -20,8 +20,9 @@ private:
         Handle<WorldText> Marker;
     };
 
-    static Resident Build(const QuestNpc& npc, int area, Vec2 position, const ChapterCast& cast);
+    Resident Build(const QuestNpc& npc, int area, Vec2 position, const ChapterCast& cast) const;
     bool IsNeeded(const Resident& resident) const;
+    bool IsWithPlayer(const Resident& resident) const;
     std::set<std::string> ScheduledNpcs() const;
     void RefreshQuestMarkers() const;
 

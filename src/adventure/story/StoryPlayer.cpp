@@ -1,9 +1,26 @@
 #include "adventure/story/StoryPlayer.h"
 
 #include "adventure/story/StoryArtLibrary.h"
+#include "adventure/wardrobe/Wardrobe.h"
 #include "model/content/Lists.h"
+#include "model/content/SideQuestContent.h"
 
 namespace Dovi::Adventure {
+namespace {
+
+/// The first resident to speak in the scene, if any does.
+const QuestNpc* ResidentIn(const StoryScene& scene) {
+    for (const std::string& line : scene.Lines)
+        if (const auto* npc = Lists::FindBy(SideQuestContent::Npcs(), &QuestNpc::Name, StoryLine::Parse(line).Speaker))
+            return npc;
+    return nullptr;
+}
+
+Sprite FigureOf(const Dialogue::CharacterData& member) {
+    return member.Figure ? member.Figure : member.Portrait ? member.Portrait : member.WorldSprite;
+}
+
+} // namespace
 
 bool StoryPlayer::StorySeen(const StoryScene* scene) const {
     return !scene || Lists::Contains(_session.State.SeenStories, scene->Id);
@@ -25,7 +42,12 @@ void StoryPlayer::PlayStory(const StoryScene& scene, Action then) {
     _screens.Discard();
     _session.Enter(CampaignActivity::Dialogue);
 
-    const auto findFigure = [this](std::string_view character) { return StoryFigure(character); };
+    const auto findFigure = [this, resident = ResidentIn(scene)](std::string_view character) {
+        // The art that a resident borrows is dressed as they are in the street.
+        const auto look =
+            resident && resident->Placeholder == character ? Wardrobe::LookOf(*resident, _cast) : std::nullopt;
+        return look ? FigureOf(*look) : StoryFigure(character);
+    };
     const Handle<StoryOverlay> story =
         StoryOverlay::Play(scene, StoryArtLibrary::Find, findFigure, [this, then = std::move(then)] {
             _session.SetPlaying();
@@ -40,10 +62,7 @@ void StoryPlayer::PlayStory(const StoryScene& scene, Action then) {
 
 Sprite StoryPlayer::StoryFigure(std::string_view character) const {
     const Dialogue::CharacterData* member = _cast.WithArt(character);
-    return !member            ? Sprite()
-           : member->Figure   ? member->Figure
-           : member->Portrait ? member->Portrait
-                              : member->WorldSprite;
+    return member ? FigureOf(*member) : Sprite();
 }
 
 } // namespace Dovi::Adventure

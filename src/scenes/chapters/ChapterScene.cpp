@@ -2,6 +2,7 @@
 
 #include "adventure/AdventureGame.h"
 #include "adventure/points/WorldLabel.h"
+#include "adventure/wardrobe/Wardrobe.h"
 #include "framework/floor/YSortOrder.h"
 #include "interface/effects/FloatingPrompt.h"
 #include "model/content/AdventureContent.h"
@@ -41,11 +42,14 @@ AdventurePoint& AddPersonPoint(const std::string& name, Vec2 position, int area)
     const Person person = extra ? extra->Borrows : Cast::Find(name).value();
     GameObject& figure = AddPerson(person, position);
     figure.Name = name;
-    if (extra)
-        figure.GetComponent<SpriteRenderer>()->Tint = extra->Tint;
+    const Color tint = extra ? extra->Tint : Colors::White;
+    const Dialogue::CharacterData look = Wardrobe::Dyed(Cast::Get(person), tint);
+    figure.GetComponent<SpriteRenderer>()->Picture = look.WorldSprite;
+    figure.GetComponent<Animator>()->Controller = look.AnimatorController;
 
     AdventurePoint& point = AddPoint(figure, name, area, PersonReach);
-    point.Reaction = figure.AddComponent<AdventureNpcReaction>(Cast::Reaction(person), Emote("Exclamation"));
+    const Sprite pose = Wardrobe::Dyed(Cast::Reaction(person), look, tint);
+    point.Reaction = figure.AddComponent<AdventureNpcReaction>(pose, Emote("Exclamation"));
     return point;
 }
 

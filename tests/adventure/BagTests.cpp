@@ -1,0 +1,89 @@
+#include "TownLifeTest.h"
+
+namespace Dovi::Testing {
+namespace {
+
+using namespace Adventure;
+using namespace CaseContent;
+
+class Bag : public TownLifeTest {
+protected:
+    void OpenCarrying(std::vector<ItemStack> items) {
+        State state = Lodger(1);
+        state.Items = std::move(items);
+        Open(state);
+        Phone->Wait(0.5f);
+    }
+
+    static Rect HotbarSlot(int number) {
+        return Scenes::FindByName("Slot " + std::to_string(number))->GetComponent<RectTransform>()->ScreenRect();
+    }
+};
+
+TEST_F(Bag, AnItemIsReadAboutPutToUseAndDraggedToAnotherSlot) {
+    OpenCarrying({{PriceList, 1}, {DebtBook, 2}});
+    EXPECT_TRUE(Phone->Shows("x2"));
+    EXPECT_FALSE(Phone->Shows("x1"));
+    Phone->Tap(HotbarSlot(3).Center());
+    EXPECT_EQ(Game().Activity(), Activity::World);
+    Phone->Tap(HotbarSlot(2).Center());
+    Press("Pakai");
+    EXPECT_TRUE(Phone->Shows("Jumlah: 2   Sedang dipakai"));
+    Press("Lepas");
+    EXPECT_EQ(Inventory().SelectedIndex(), -1);
+    Press("Kembali");
+
+    Phone->PressKey(Key::I);
+    Phone->Wait(0.2f);
+    const Rect tile = Phone->FindButton(PriceList).value().Area;
+    const Vec2 fourth = tile.Center() + Vec2(3.2f * tile.Width(), 0);
+    Phone->Touch(1, PointerPhase::Down, tile.Center());
+    Phone->Touch(1, PointerPhase::Move, fourth - Vec2(20, 0));
+    Phone->Touch(1, PointerPhase::Move, fourth);
+    Phone->Touch(1, PointerPhase::Up, fourth);
+    EXPECT_EQ(Inventory().IndexOf(PriceList), 3);
+    Press(PriceList);
+    Press("Kembali ke Tas");
+    EXPECT_TRUE(Phone->FindButton(PriceList).value().Area.Contains(fourth));
+
+    Phone->SetBackground(true);
+    Reopen();
+    EXPECT_EQ(Inventory().IndexOf(DebtBook), 0);
+    EXPECT_EQ(Inventory().IndexOf(PriceList), 1);
+}
+
+TEST_F(Bag, TheHotbarLeavesTheScreenWhileDoviWalks) {
+    Hardware.Unsafe.Bottom = 60;
+    OpenCarrying({});
+    const float restingHeight = HotbarSlot(1).Min.y;
+    Phone->Hold(Key::D);
+    Phone->Wait(0.6f);
+    EXPECT_LT(HotbarSlot(1).Max.y, 0);
+    Phone->Release(Key::D);
+    Phone->Wait(0.2f);
+    EXPECT_LT(HotbarSlot(1).Max.y, 0);
+    Phone->Wait(1);
+    EXPECT_NEAR(HotbarSlot(1).Min.y, restingHeight, 1);
+}
+
+TEST_F(Bag, ThePickupIsAnnouncedAndNeverGivenTwice) {
+    const std::string voucher = "Voucher Promo Kereta";
+    OpenCarrying({});
+    const auto take = [&] {
+        GoTo(0);
+        Drive::Walk(*Phone, Scenes::FindByName(voucher)->Position());
+        Phone->PressKey(Key::E);
+        ReadOn();
+        Phone->Wait(0.2f);
+    };
+    take();
+    EXPECT_TRUE(Phone->Shows("Aku mendapatkan " + voucher));
+    Phone->SetBackground(true);
+    Reopen();
+    take();
+    EXPECT_EQ(Game().Activity(), Activity::World);
+    EXPECT_EQ(Inventory().Slots()[0].Quantity, 1);
+}
+
+} // namespace
+} // namespace Dovi::Testing
