@@ -24,9 +24,9 @@ TEST_F(Bag, AnItemIsReadAboutPutToUseAndDraggedToAnotherSlot) {
     OpenCarrying({{PriceList, 1}, {DebtBook, 2}});
     EXPECT_TRUE(Phone->Shows("x2"));
     EXPECT_FALSE(Phone->Shows("x1"));
-    Phone->Tap(HotbarSlot(3).Center());
+    Press("Slot 3");
     EXPECT_EQ(Game().Activity(), Activity::World);
-    Phone->Tap(HotbarSlot(2).Center());
+    Press("x2");
     Press("Pakai");
     EXPECT_TRUE(Phone->Shows("Jumlah: 2   Sedang dipakai"));
     Press("Lepas");

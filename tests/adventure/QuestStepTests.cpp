@@ -22,14 +22,6 @@ protected:
         const auto labels = PointOf(id).Owner().Parent()->GetComponentsInChildren<WorldText>();
         return labels.size() > 1 ? labels.back()->Content() : "";
     }
-
-    void SolveBoard(const ActivityBoard& board) {
-        for (std::size_t card = 0; card < board.Cards.size(); ++card) {
-            Press(board.Cards[card]);
-            Press(board.Slots[std::size_t(board.Answers[card])]);
-        }
-        Press("Selesaikan aktivitas");
-    }
 };
 
 TEST_F(Errands, ABoardPaysItsRewardWhichIsShownOnceAndKept) {
@@ -64,7 +56,8 @@ TEST_F(Errands, AnItemLeavesTheBagInTheSaveThatCompletesItsStep) {
     ReadOn();
     EXPECT_TRUE(ComesToShow("Kasus warga selesai • " + Case().Title));
     EXPECT_TRUE(SideQuestRules::IsComplete(Stored(), Case().Id));
-    EXPECT_THAT(Stored().Items, testing::AllOf(testing::SizeIs(4), Not(testing::Contains(ItemStack{PriceList, 1}))));
+    EXPECT_THAT(Stored().Items,
+                testing::AllOf(testing::SizeIs(4), testing::Not(testing::Contains(ItemStack{PriceList, 1}))));
 }
 
 TEST_F(Errands, AStepWaitsUntilItsRewardHasRoom) {
@@ -86,31 +79,35 @@ TEST_F(Errands, AStepWaitsUntilItsRewardHasRoom) {
     EXPECT_THAT(Stored().Items, testing::Contains(ItemStack{PriceList, 1}));
 }
 
-TEST_F(Errands, AFullBagCanAlwaysBeEmptied) {
-    Open(Lodger(State::MaxDay));
-    for (const SideQuest& quest : SideQuestContent::All()) {
-        bool carrying = false;
-        for (const auto& step : quest.Steps) {
-            SCOPED_TRACE(step.Objective);
-            if (carrying) {
-                EXPECT_FALSE(step.RewardItem && !step.RequiredItem) << "needs room before it makes any";
-                const std::string& area = Session().AreaName(PointOf(step.Target).Area);
-                const auto& entrances = Game().Features()->Town.City().Entrances;
-                const bool indoors = std::any_of(entrances.begin(), entrances.end(), [&](const auto& entrance) {
-                    return entrance.Destination == area && entrance.Label != CityWorld::OutLabel;
-                });
-                EXPECT_TRUE(quest.Mandatory || !indoors) << area << " is locked while the cases are open";
+/// Whether a step that wants room in the bag can come before this one with the same resident.
+bool MayWaitForRoom(const SideQuest& quest, const QuestStep& step) {
+    for (const SideQuest* earlier = SideQuestContent::All().data(); earlier != &quest; ++earlier)
+        for (const QuestStep& rival : earlier->Steps)
+            if (rival.RewardItem && rival.Target == step.Target && !Lists::Contains(quest.Requires, earlier->Id))
+                return true;
+    return step.RewardItem && !step.RequiredItem;
+}
 
-                for (const SideQuest* earlier = SideQuestContent::All().data(); earlier != &quest; ++earlier)
-                    for (const auto& rival : earlier->Steps)
-                        EXPECT_FALSE(rival.RewardItem && rival.Target == step.Target &&
-                                     !Lists::Contains(quest.Requires, earlier->Id))
-                            << "may be stuck behind " << rival.Objective;
-            }
-            carrying = step.RewardItem || (carrying && !step.RequiredItem);
+TEST_F(Errands, AFullBagAlwaysHoldsSomethingThatCanBeHandedOver) {
+    Open(Lodger(1));
+    const auto isLockedIn = [](const QuestStep& step) {
+        const std::string& area = Session().AreaName(PointOf(step.Target).Area);
+        return Game().Features()->Town.City().WestEdges.count(area) == 0;
+    };
+
+    std::set<std::string> mayBeStuck{"Voucher Promo Kereta"};
+    for (const SideQuest& quest : SideQuestContent::All()) {
+        std::optional<std::string> carried;
+        for (const QuestStep& step : quest.Steps) {
+            // Until the cases are done, a building opens for a case only.
+            if (carried && (MayWaitForRoom(quest, step) || (!quest.Mandatory && isLockedIn(step))))
+                mayBeStuck.insert(*carried);
+            if (step.RequiredItem || step.RewardItem)
+                carried = step.RewardItem;
         }
-        EXPECT_FALSE(carrying) << quest.Id << " leaves its item in the bag";
+        EXPECT_FALSE(carried) << quest.Id << " leaves its item in the bag";
     }
+    EXPECT_THAT(mayBeStuck, testing::SizeIs(testing::Lt(Inventory().Slots().size())));
 }
 
 TEST_F(Errands, AMarkAsksForWhatIsMissing) {

@@ -20,8 +20,10 @@ TEST_F(Residents, TheLandladyWaitsForTheRentPastHerHourAndLeavesOnlyAfterDovi) {
 
     Phone->PressKey(Key::E);
     ReadOn();
+    SolveBoard(*Session().CurrentTask()->Board);
     EXPECT_TRUE(Stored().IsComplete("c1.rent"));
     EXPECT_TRUE(IsAbout(Tini));
+    ReadOn();
     GoTo(PointOf(CaseContent::Bed).Area);
     EXPECT_FALSE(IsAbout(Tini));
 }

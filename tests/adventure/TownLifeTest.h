@@ -66,6 +66,14 @@ protected:
         Phone->Frames(2);
     }
 
+    void SolveBoard(const Adventure::ActivityBoard& board) {
+        for (std::size_t card = 0; card < board.Cards.size(); ++card) {
+            Press(board.Cards[card]);
+            Press(board.Slots[std::size_t(board.Answers[card])]);
+        }
+        Press("Selesaikan aktivitas");
+    }
+
     /// A line of dialogue is typed out, so it may take a while to be there.
     bool ComesToShow(std::string_view text) {
         return Phone->WaitUntil([&] { return Phone->Shows(text); }, 5);

@@ -119,7 +119,7 @@ void DayCycle::Sleep() {
 }
 
 void DayCycle::SleepThroughNight() {
-    _nightReport.clear();
+    _nightReport.reset();
     _session.PullBalances();
     if (!_session.State.Sleep(_session.Content))
         return;
@@ -132,12 +132,14 @@ void DayCycle::SleepThroughNight() {
     BeginDay(true);
 
     _nightReport = fmt::format("{}", fmt::join(report, "  •  "));
-    if (!_nightReport.empty())
-        _session.Toast(_nightReport, 6);
+    if (!_nightReport->empty())
+        _session.Toast(*_nightReport, 6);
 }
 
 void DayCycle::Wake() {
     _session.InTransition = false;
+    if (!_nightReport)
+        return InteractBed();
     const AdventureState& state = _session.State;
     const std::string news = CaseContent::MorningNews(state.Day).value_or(
         SideQuestRules::CasesDone(state, _session.Chapter())
@@ -146,8 +148,8 @@ void DayCycle::Wake() {
     _stories.PlayStoryOnce(StoryContent::OfferAftermath(state.BoardTier("c1.offer")), [this, news] {
         _conversation.SayLines({news}, [this] {
             // The fade and the morning's lines have covered it so far.
-            if (!_nightReport.empty())
-                _session.Toast(_nightReport, 6);
+            if (!_nightReport->empty())
+                _session.Toast(*_nightReport, 6);
         });
     });
 }

@@ -31,7 +31,9 @@ private:
     StoryPlayer& _stories;
 
     std::optional<DayPart> _shownPart;
-    std::string _nightReport;
+
+    /// None when the night in bed did not pass.
+    std::optional<std::string> _nightReport;
     Subscription _minutes, _dawns;
 };
 

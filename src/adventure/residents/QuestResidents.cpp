@@ -9,6 +9,7 @@
 #include "framework/floor/BlobShadow.h"
 #include "framework/floor/YSortOrder.h"
 #include "framework/systems/InventorySystem.h"
+#include "interface/kit/GeneratedSprite.h"
 #include "interface/kit/PixelSkin.h"
 #include "model/content/SideQuestContent.h"
 
@@ -30,6 +31,24 @@ float AddFigure(GameObject& root, const std::optional<Dialogue::CharacterData>& 
     World::BlobShadow::Ensure(root);
     root.AddComponent<CapsuleCollider>(Vec2(0.3f, 0.18f), Contact::Solid, Vec2(0, 0.09f));
     return body.Picture ? body.Picture.Bounds().Max.y : 1;
+}
+
+Sprite MarkerPlate() {
+    constexpr float MapPixelsPerUnit = 32;
+    std::vector<std::string_view> rows{"..ooooo..", ".owwwwwo."};
+    rows.insert(rows.end(), 9, "owwwwwwwo");
+    rows.insert(rows.end(), {".olllllo.", "..ooooo.."});
+    Sprite plate = Skin::PatternSprite("Quest marker", rows);
+    plate.PixelsPerUnit = MapPixelsPerUnit;
+    return plate;
+}
+
+/// On a plate of its own, as a bare "!" is lost among the stalls and signs.
+WorldText& AddMarker(GameObject& root, float y) {
+    WorldText& marker = WorldLabel(root, "!", y, 0.95f, Skin::Orange, 0);
+    const Sprite plate = UI::MadeOnce([] { return MarkerPlate(); });
+    marker.Owner().AddChild("Plate").AddComponent<SpriteRenderer>(plate, marker.SortingOrder - 1).Lit = false;
+    return marker;
 }
 
 SideQuestRules::OpenStep StepAt(const AdventureState& state, const QuestNpc& npc) {
@@ -75,8 +94,9 @@ QuestResidents::Resident QuestResidents::Build(const QuestNpc& npc, int area, Ve
     point.Area = area;
     point.Object = npc.IsObject;
 
-    WorldLabel(root, npc.Name, top + 0.12f, 0.42f, Skin::TextLight, 0.25f);
-    return {&npc, area, root, WorldLabel(root, "!", top + 0.45f, 1.1f, Skin::Orange)};
+    // The name sits low enough for the speech bubble to float clear of it.
+    WorldLabel(root, npc.Name, top + 0.02f, 0.42f, Skin::TextLight, 0.25f);
+    return {&npc, area, root, AddMarker(root, top + 0.38f)};
 }
 
 /// A quest step waits there, or the chapter's current task does.
