@@ -2,6 +2,7 @@
 
 #include "adventure/quests/QuestLines.h"
 #include "adventure/screens/Page.h"
+#include "adventure/screens/RepeatButton.h"
 #include "base/Utf8.h"
 
 #include <fmt/format.h>
@@ -87,10 +88,12 @@ void JournalScreen::Journal(int page) {
     for (int i = 0; i < shown.Rows; ++i)
         JournalRow(card, rows[std::size_t(shown.First + i)], 0.66f - 0.115f * float(i));
 
-    _screens.Button(card, "< Sebelumnya", {0.04f, 0.03f, 0.26f, 0.12f}, [this, shown] { Journal(shown.Index - 1); })
-        .Interactable = shown.HasPrevious();
-    _screens.Button(card, "Berikutnya >", {0.29f, 0.03f, 0.51f, 0.12f}, [this, shown] { Journal(shown.Index + 1); })
-        .Interactable = shown.HasNext();
+    RepeatButton(_screens, card, "< Sebelumnya", {0.04f, 0.03f, 0.26f, 0.12f}, [this, shown] {
+        Journal(shown.Index - 1);
+    }).Interactable = shown.HasPrevious();
+    RepeatButton(_screens, card, "Berikutnya >", {0.29f, 0.03f, 0.51f, 0.12f}, [this, shown] {
+        Journal(shown.Index + 1);
+    }).Interactable = shown.HasNext();
     _screens.Button(card, "Kembali", {0.74f, 0.03f, 0.96f, 0.12f}, [this] { _screens.CloseModal(); });
     _screens.FocusFirst();
 }

@@ -1,6 +1,7 @@
 #include "adventure/phone/InvestmentApp.h"
 
 #include "adventure/points/AdventurePoint.h"
+#include "adventure/screens/RepeatButton.h"
 #include "base/NumberFormat.h"
 #include "framework/systems/ScoreSystem.h"
 #include "model/content/Lists.h"
@@ -14,6 +15,7 @@ namespace Dovi::Adventure {
 namespace {
 
 constexpr int RowsPerPage = 4, MostOffers = 3;
+constexpr float InvestingReward = 5;
 constexpr Color Unfunded{0.78f, 0.72f, 0.64f};
 
 /// Whom to see for a locked card, if theirs is the quest to take up next.
@@ -119,8 +121,7 @@ void InvestmentApp::DrawCardRow(RectTransform& row, const InvestmentCard& card) 
     const std::string detail = !open        ? HintFor(_session.State, card)
                                : offers > 0 ? fmt::format("{} penawaran berjalan  •  Risiko: {}", offers, card.Risk)
                                             : "Risiko: " + card.Risk;
-    Kit::Text(row, open ? card.Name : "???", {0.03f, 0.5f, 0.72f, 1}, 17);
-    Kit::Text(row, detail, {0.03f, 0, 0.72f, 0.5f}, 13, Skin::Accent);
+    PhoneFrame::RowLines(row, open ? card.Name : "???", 17, detail);
     if (open)
         _phone.RowButton(row, "Buka", [this, &card] { ShowInvestmentCard(card); });
 }
@@ -177,13 +178,13 @@ void InvestmentApp::ShowListing(const InvestmentListing& listing, int units, con
 void InvestmentApp::DrawUnitPicker(RectTransform& sheet, const InvestmentListing& listing, int units) {
     const AdventureState& state = _session.State;
     const int cost = units * listing.UnitPrice;
-    _phone.Modal
-        .Button(sheet, "-", {0.03f, 0.19f, 0.13f, 0.33f}, [this, &listing, units] { ShowListing(listing, units - 1); })
-        .Interactable = units > 1;
+    RepeatButton(_phone.Modal, sheet, "-", {0.03f, 0.19f, 0.13f, 0.33f}, [this, &listing, units] {
+        ShowListing(listing, units - 1);
+    }).Interactable = units > 1;
     Kit::Text(sheet, fmt::format("{} unit", units), {0.13f, 0.19f, 0.33f, 0.33f}, 18, Skin::TextDark, Align::Center);
-    _phone.Modal
-        .Button(sheet, "+", {0.33f, 0.19f, 0.43f, 0.33f}, [this, &listing, units] { ShowListing(listing, units + 1); })
-        .Interactable = units < InvestmentRules::MaxUnits && state.Shortfall(cost + listing.UnitPrice) == 0;
+    RepeatButton(_phone.Modal, sheet, "+", {0.33f, 0.19f, 0.43f, 0.33f}, [this, &listing, units] {
+        ShowListing(listing, units + 1);
+    }).Interactable = units < InvestmentRules::MaxUnits && state.Shortfall(cost + listing.UnitPrice) == 0;
     Kit::Text(sheet,
               fmt::format("Total {}\nUjrah {} tiap {}  •  pokok kembali Hari ke-{}", Rupiah(cost),
                           Rupiah(InvestmentRules::Payout(listing, units)), listing.PeriodLabel(),
@@ -211,7 +212,7 @@ void InvestmentApp::Buy(const InvestmentListing& listing, int units) {
         return ShowListing(listing, units, feedback);
     _session.PushBalances();
     if (auto* score = Systems::ScoreSystem::Instance())
-        score->MoveTowardsBalance(5);
+        score->MoveTowardsBalance(InvestingReward);
     _session.Save();
     ShowPortfolio(0);
     _session.Toast(feedback, 7);

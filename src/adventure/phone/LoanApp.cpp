@@ -1,5 +1,6 @@
 #include "adventure/phone/LoanApp.h"
 
+#include "adventure/screens/RepeatButton.h"
 #include "base/NumberFormat.h"
 #include "base/Utf8.h"
 #include "framework/systems/ScoreSystem.h"
@@ -14,6 +15,7 @@ namespace {
 using Systems::ScoreSystem;
 
 constexpr int InstallmentStep = 50'000;
+constexpr float WalkAwayReward = 2, PaidOffReward = 8, BorrowingPenalty = 10;
 constexpr int PreviewDays[] = {3, 7, 14};
 constexpr int DailyPercent = PinjolRules::DailyBp / 100, AdminPercent = PinjolRules::AdminBp / 100;
 
@@ -54,11 +56,9 @@ void LoanApp::ShowAdvertisement(RectTransform& screen, const std::string& feedba
     float top = 0.66f;
     for (const int amount : PinjolRules::Amounts) {
         RectTransform& row = PhoneFrame::Row(screen, top - 0.155f, top);
-        Kit::Text(row, "Pinjam " + Rupiah(amount), {0.03f, 0.5f, 0.72f, 1}, 17);
-        Kit::Text(row,
-                  fmt::format("Diterima {}  •  bunga {}% per HARI  •  tempo {} hari",
-                              Rupiah(PinjolRules::Received(amount)), DailyPercent, PinjolRules::DueDays),
-                  {0.03f, 0, 0.72f, 0.5f}, 13, Skin::Accent);
+        PhoneFrame::RowLines(row, "Pinjam " + Rupiah(amount), 17,
+                             fmt::format("Diterima {}  •  bunga {}% per HARI  •  tempo {} hari",
+                                         Rupiah(PinjolRules::Received(amount)), DailyPercent, PinjolRules::DueDays));
         _phone.RowButton(row, "Lihat", [this, amount] { ShowPinjolOffer(amount); });
         top -= 0.17f;
     }
@@ -92,10 +92,9 @@ void LoanApp::ShowDebt(RectTransform& screen, const std::string& feedback) {
         .Button(sheet, "Lunasi " + Rupiah(state.Debt), {0.06f, 0.19f, 0.94f, 0.34f},
                 [this, debt = state.Debt] { RepayPinjol(debt); })
         .Interactable = state.Shortfall(state.Debt) == 0;
-    _phone.Modal
-        .Button(sheet, "Cicil " + Rupiah(InstallmentStep), {0.06f, 0.04f, 0.94f, 0.17f},
-                [this] { RepayPinjol(InstallmentStep); })
-        .Interactable = state.Debt > InstallmentStep && state.Shortfall(InstallmentStep) == 0;
+    RepeatButton(_phone.Modal, sheet, "Cicil " + Rupiah(InstallmentStep), {0.06f, 0.04f, 0.94f, 0.17f}, [this] {
+        RepayPinjol(InstallmentStep);
+    }).Interactable = state.Debt > InstallmentStep && state.Shortfall(InstallmentStep) == 0;
 }
 
 void LoanApp::ShowPinjolOffer(int amount) {
@@ -114,7 +113,7 @@ void LoanApp::ShowPinjolOffer(int amount) {
 
     _phone.Modal.Button(sheet, "Tidak jadi", {0.05f, 0.03f, 0.55f, 0.15f}, [this] {
         if (ScoreSystem* score = ScoreSystem::Instance())
-            score->MoveTowardsBalance(2);
+            score->MoveTowardsBalance(WalkAwayReward);
         ShowPinjolApp("Keputusan bijak. Cari jalan yang tidak menjerat.");
     });
     Button& borrow = _phone.Modal.Button(sheet, "Tetap pinjam", {0.6f, 0.03f, 0.95f, 0.15f},
@@ -131,7 +130,7 @@ void LoanApp::BorrowPinjol(int amount) {
         return ShowPinjolApp(feedback);
     _session.PushBalances();
     if (ScoreSystem* score = ScoreSystem::Instance())
-        score->AdjustShariaCompliance(-10);
+        score->AdjustShariaCompliance(-BorrowingPenalty);
     _session.Save();
     ShowPinjolApp();
     _session.Toast(feedback, 8);
@@ -143,7 +142,7 @@ void LoanApp::RepayPinjol(int amount) {
     if (PinjolRules::Repay(_session.State, amount, feedback)) {
         _session.PushBalances();
         if (ScoreSystem* score = ScoreSystem::Instance(); score && _session.State.Debt == 0)
-            score->MoveTowardsBalance(8);
+            score->MoveTowardsBalance(PaidOffReward);
         _session.Save();
     }
     ShowPinjolApp(feedback);

@@ -1,7 +1,7 @@
 #include "adventure/phone/Phone.h"
 
+#include "adventure/phone/ClockText.h"
 #include "base/Utf8.h"
-#include "framework/systems/TimeSystem.h"
 
 namespace Dovi::Adventure {
 namespace {
@@ -29,6 +29,7 @@ void Phone::OpenPhone() {
     for (int i = 0; i < int(std::size(apps)); ++i)
         AppTile(screen, apps[i], {0.14f + 0.24f * float(i % AppsInRow), i < AppsInRow ? 0.66f : 0.3f});
     _frame.PhoneNav(screen, {});
+    _frame.Modal.SetRedraw(_frame.Home);
 }
 
 void Phone::AppTile(RectTransform& screen, const App& app, Vec2 center) {
@@ -44,15 +45,15 @@ void Phone::AppTile(RectTransform& screen, const App& app, Vec2 center) {
 }
 
 void Phone::ShowCalendarApp() {
-    const auto* clock = Systems::TimeSystem::Instance();
+    using Clock = const Systems::TimeSystem&;
     RectTransform& screen = _frame.PhoneScreen("KALENDER");
     RectTransform& sheet = PhoneFrame::Sheet(screen, {0.28f, 0.22f, 0.72f, 0.84f});
-    Kit::Text(sheet, clock ? Utf8::ToUpper(Kit::DayNameId(clock->CurrentDayName())) : "—", {0, 0.62f, 1, 0.88f}, 30,
-              Skin::Accent, Align::Center);
-    Kit::Text(sheet, clock ? "Minggu ke-" + std::to_string(clock->CurrentWeek()) : "", {0, 0.4f, 1, 0.6f}, 20,
-              Skin::TextDark, Align::Center);
-    Kit::Text(sheet, clock ? clock->GetFormattedTime() : "--:--", {0, 0.14f, 1, 0.4f}, 34, Skin::TextDark,
-              Align::Center);
+    ClockText::Attach(Kit::Text(sheet, "—", {0, 0.62f, 1, 0.88f}, 30, Skin::Accent, Align::Center),
+                      [](Clock clock) { return Utf8::ToUpper(Kit::DayNameId(clock.CurrentDayName())); });
+    ClockText::Attach(Kit::Text(sheet, "", {0, 0.4f, 1, 0.6f}, 20, Skin::TextDark, Align::Center),
+                      [](Clock clock) { return "Minggu ke-" + std::to_string(clock.CurrentWeek()); });
+    ClockText::Attach(Kit::Text(sheet, "--:--", {0, 0.14f, 1, 0.4f}, 34, Skin::TextDark, Align::Center),
+                      [](Clock clock) { return clock.GetFormattedTime(); });
     _frame.PhoneNav(screen, _frame.Home);
 }
 

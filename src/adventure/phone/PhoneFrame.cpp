@@ -1,6 +1,7 @@
 #include "adventure/phone/PhoneFrame.h"
 
-#include "framework/systems/TimeSystem.h"
+#include "adventure/phone/ClockText.h"
+#include "adventure/screens/RepeatButton.h"
 
 #include <fmt/format.h>
 
@@ -11,15 +12,17 @@ constexpr Anchors NavBar(float left, float right) {
     return {left, -0.02f, right, 0.08f};
 }
 
+std::string StatusLine(const Systems::TimeSystem& clock) {
+    return fmt::format("{}  {}", Kit::DayNameId(clock.CurrentDayName()), clock.GetFormattedTime());
+}
+
 } // namespace
 
 RectTransform& PhoneFrame::PhoneScreen(std::string_view title) {
     RectTransform& body =
         Kit::Frame(Modal.ClearModal(CampaignActivity::Phone), {0.17f, 0.07f, 0.83f, 0.93f}, Skin::PhoneFrame());
     RectTransform& screen = body.AddChild("Screen").Stretch(Whole, {34, 30}, {-34, -30});
-    if (const auto* clock = Systems::TimeSystem::Instance())
-        Kit::Text(screen, fmt::format("{}  {}", Kit::DayNameId(clock->CurrentDayName()), clock->GetFormattedTime()),
-                  {0, 0.9f, 0.25f, 1}, 15, Skin::Cream, Align::TopLeft);
+    ClockText::Attach(Kit::Text(screen, "", {0, 0.9f, 0.25f, 1}, 15, Skin::Cream, Align::TopLeft), StatusLine);
     Kit::Text(screen, title, {0.25f, 0.9f, 1, 1}, 15, Skin::Cream, Align::TopRight);
     return screen;
 }
@@ -34,9 +37,9 @@ void PhoneFrame::PhoneNav(RectTransform& screen, Action back) {
 void PhoneFrame::PageButtons(RectTransform& screen, const Page& page, const std::function<void(int)>& show) {
     if (page.Count == 1)
         return;
-    Modal.Button(screen, "<", NavBar(0.34f, 0.44f), [show, page] { show(page.Index - 1); }).Interactable =
+    RepeatButton(Modal, screen, "<", NavBar(0.34f, 0.44f), [show, page] { show(page.Index - 1); }).Interactable =
         page.HasPrevious();
-    Modal.Button(screen, ">", NavBar(0.56f, 0.66f), [show, page] { show(page.Index + 1); }).Interactable =
+    RepeatButton(Modal, screen, ">", NavBar(0.56f, 0.66f), [show, page] { show(page.Index + 1); }).Interactable =
         page.HasNext();
 }
 
@@ -46,6 +49,11 @@ RectTransform& PhoneFrame::Sheet(RectTransform& screen, Anchors anchors) {
 
 RectTransform& PhoneFrame::Row(RectTransform& screen, float bottom, float top) {
     return Kit::Frame(screen, {0.02f, bottom, 0.98f, top}, Skin::Slot());
+}
+
+void PhoneFrame::RowLines(RectTransform& row, std::string_view heading, int size, std::string_view detail) {
+    Kit::Text(row, heading, {0.01f, 0.46f, 0.73f, 0.94f}, size).Style.Wrap = false;
+    Kit::Text(row, detail, {0.01f, 0.08f, 0.73f, 0.52f}, 13, Skin::Accent).Style.Wrap = false;
 }
 
 Button& PhoneFrame::RowButton(RectTransform& row, std::string_view label, Action click) {

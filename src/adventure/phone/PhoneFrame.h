@@ -29,6 +29,9 @@ public:
 
     /// A row of a list, as wide as the glass.
     static RectTransform& Row(RectTransform& screen, float bottom, float top);
+
+    /// A row's heading and the small line under it, which leave room for its button.
+    static void RowLines(RectTransform& row, std::string_view heading, int size, std::string_view detail);
     Button& RowButton(RectTransform& row, std::string_view label, Action click);
 };
 

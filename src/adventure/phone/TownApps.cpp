@@ -4,9 +4,34 @@
 #include "model/content/SideQuestContent.h"
 #include "model/content/StoryContent.h"
 
+#include <map>
+
 namespace Dovi::Adventure {
+namespace {
 
 using UI::CampaignUI::Picture;
+
+constexpr float LabelGap = 2;
+
+/// Slides the labels of one row of pins sideways until none covers another or leaves `left`..`right`, which like the
+/// pins are measured from the map's left edge. Their widths change with the text size and with where the player is.
+void SpreadLabels(std::vector<RectTransform*> labels, float mapWidth, float left, float right) {
+    const auto pinX = [&](const RectTransform* label) { return label->Parent()->Anchor.Min.x * mapWidth; };
+    std::sort(labels.begin(), labels.end(), [&](auto* a, auto* b) { return pinX(a) < pinX(b); });
+    for (RectTransform* label : labels) {
+        const float half = label->SizeDelta.x / 2;
+        label->Position.x = std::max(0.f, left + half - pinX(label));
+        left = pinX(label) + label->Position.x + half + LabelGap;
+    }
+    std::reverse(labels.begin(), labels.end());
+    for (RectTransform* label : labels) {
+        const float half = label->SizeDelta.x / 2;
+        label->Position.x = std::min(label->Position.x, right - half - pinX(label));
+        right = pinX(label) + label->Position.x - half - LabelGap;
+    }
+}
+
+} // namespace
 
 void TownApps::ShowMapsApp() {
     RectTransform& screen = _phone.PhoneScreen("PETA • Kota Cempaka");
@@ -16,9 +41,7 @@ void TownApps::ShowMapsApp() {
     map.Owner().AddComponent<AspectFitter>(AspectFitter::Mode::FitInParent,
                                            spec ? float(spec->mapWidth) / float(spec->mapHeight) : 5.f / 3);
     if (spec)
-        for (const CityWorld::Pin& pin : spec->pins)
-            if (const int area = _session.AreaIndex(pin.area); area >= 0)
-                MapPin(map, pin, area, *spec);
+        AddPins(map, *spec, (screen.Size().x - map.Size().x) / 2);
 
     Kit::Text(screen,
               _session.TutorialActive() ? "Selesaikan tutorial untuk bepergian dengan Peta."
@@ -27,7 +50,18 @@ void TownApps::ShowMapsApp() {
     _phone.PhoneNav(screen, _phone.Home);
 }
 
-void TownApps::MapPin(RectTransform& map, const CityWorld::Pin& pin, int area, const CityWorld::Spec& spec) {
+void TownApps::AddPins(RectTransform& map, const CityWorld::Spec& spec, float overhang) {
+    std::map<std::pair<int, bool>, std::vector<RectTransform*>> rows;
+    for (const CityWorld::Pin& pin : spec.pins)
+        if (const int area = _session.AreaIndex(pin.area); area >= 0)
+            rows[{pin.y, pin.up}].push_back(&MapPin(map, pin, area, spec));
+
+    const float width = map.Size().x;
+    for (const auto& row : rows)
+        SpreadLabels(row.second, width, -overhang, width + overhang);
+}
+
+RectTransform& TownApps::MapPin(RectTransform& map, const CityWorld::Pin& pin, int area, const CityWorld::Spec& spec) {
     const bool here = area == _session.State.Area;
     Image& disc = Picture(map, "Pin " + pin.area, Whole, Skin::Disc());
     disc.Tint = here ? Skin::OrangeLight : Colors::White;
@@ -39,7 +73,8 @@ void TownApps::MapPin(RectTransform& map, const CityWorld::Pin& pin, int area, c
     Image& tab = Picture(disc, "Label", Whole, Skin::Tab());
     tab.RaycastTarget = true;
     const float width = Kit::Caption(tab, pin.area + (here ? " • di sini" : ""), 12).PreferredWidth() + 22;
-    tab.Transform().Place({0.5f, pin.up ? 1 : 0}, {0.5f, pin.up ? 0 : 1}, {0, pin.up ? 2 : -2}, {width, 26});
+    return tab.Transform().Place({0.5f, pin.up ? 1 : 0}, {0.5f, pin.up ? 0 : 1}, {0, pin.up ? LabelGap : -LabelGap},
+                                 {width, 26});
 }
 
 void TownApps::ShowContactsApp(int page) {
@@ -60,9 +95,8 @@ void TownApps::ShowContactsApp(int page) {
         const std::string& areaName = _town.City().Npc(npc.Id)->Area;
         const int area = _session.AreaIndex(areaName);
         RectTransform& row = PhoneFrame::Row(screen, 0.73f - 0.15f * float(i), 0.86f - 0.15f * float(i));
-        Kit::Text(row, npc.Name + "   " + HeartText(SideQuestRules::Hearts(_session.State, npc.Id)),
-                  {0, 0.5f, 0.72f, 1}, 16);
-        Kit::Text(row, areaName, {0, 0, 0.72f, 0.5f}, 13, Skin::Accent);
+        PhoneFrame::RowLines(row, npc.Name + "   " + HeartText(SideQuestRules::Hearts(_session.State, npc.Id)), 16,
+                             areaName);
         _phone.RowButton(row, "Temui", [this, area] { _travels.TeleportTo(area); }).Interactable = area >= 0;
     }
     _phone.PageButtons(screen, shown, [this](int other) { ShowContactsApp(other); });

@@ -16,7 +16,11 @@ public:
     void ShowContactsApp(int page);
 
 private:
-    void MapPin(RectTransform& map, const CityWorld::Pin& pin, int area, const CityWorld::Spec& spec);
+    /// Labels may stand out from the map's sides by `overhang`.
+    void AddPins(RectTransform& map, const CityWorld::Spec& spec, float overhang);
+
+    /// Returns the pin's label.
+    RectTransform& MapPin(RectTransform& map, const CityWorld::Pin& pin, int area, const CityWorld::Spec& spec);
 
     const ChapterSession& _session;
     PhoneFrame& _phone;
