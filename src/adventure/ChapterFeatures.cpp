@@ -51,7 +51,7 @@ ChapterFeatures::ChapterFeatures(Component& owner, RectTransform& canvas, const 
       }),
       Tasks(Session, Talk, Stories, Boards, Encounters, Closing),
       Quests(Session, Modal, Talk, Stories, Boards, Tasks, Days),
-      Guide(Session, Display, Routes),
+      Guide(Session, Display, Routes, setup.InteractionArrow),
       Journeys(Session, Modal, Stories, Town, Closing),
       Book(Session, Modal),
       Handset(Session, Modal, Town, Stories, Journeys,

@@ -1,7 +1,6 @@
 #include "framework/systems/TimeSystem.h"
 #include "model/Autoplay.h"
 #include "model/content/CaseContent.h"
-#include "model/content/StoryContent.h"
 #include "support/ChapterTest.h"
 
 #include <set>
@@ -74,12 +73,16 @@ class GuideOfChapter : public Guide, public testing::WithParamInterface<int> {};
 
 TEST_P(GuideOfChapter, LeadsFromEveryAreaThroughOpenDoorsToWhatIsWantedNext) {
     Autoplay play{StartOf(GetParam())};
+
+    // Most moves only place a card, and leave the errand as it was.
     std::string checked;
     Open(play.State);
     play.AfterMove = [&] {
         Session().State = play.State;
         Session().RefreshHud();
-        if (!Session().CurrentTask() || std::exchange(checked, Session().CurrentTask()->Id + std::string(WantedName())) == checked)
+        const AdventureTask* task = Session().CurrentTask();
+        const std::string errand = task ? task->Id + std::string(WantedName()) : checked;
+        if (std::exchange(checked, errand) == errand)
             return;
         for (int area = 0; area < Lists::Count(play.Content().Areas); ++area)
             ExpectAnOpenWayFrom(area);

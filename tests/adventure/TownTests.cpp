@@ -35,8 +35,8 @@ protected:
             centers.push_back(place.Center());
             spawns.push_back(place.Spawn());
         }
-        Session.emplace(GameObject::Create("Owner").AddComponent<AdventurePoint>(),
-                        AdventureState{.HasPosition = true}, centers, spawns);
+        Session.emplace(GameObject::Create("Owner").AddComponent<AdventurePoint>(), AdventureState{.HasPosition = true},
+                        centers, spawns);
         Session->State.Area = Session->AreaIndex(savedArea);
         Links.emplace(*Session, &Layout);
     }

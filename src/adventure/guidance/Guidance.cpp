@@ -7,6 +7,7 @@ namespace Dovi::Adventure {
 namespace {
 
 constexpr float PingSeconds = 6;
+constexpr Color MarkerColor = Color::Hex(0xFFA41E);
 
 /// Clear of the names and marks that already stand over the target.
 float MarkerHeight(const GameObject& target, bool isDoor) {
@@ -18,20 +19,24 @@ float MarkerHeight(const GameObject& target, bool isDoor) {
     return height;
 }
 
-UI::FloatingPrompt& CreateMarker() {
+/// Larger and brighter than the arrows over the entrances, which it must stand out from.
+UI::FloatingPrompt& CreateMarker(Sprite picture) {
     constexpr int Order = 8030;
+    constexpr float Height = 0.52f;
     GameObject& marker = GameObject::Create("Penanda tujuan");
-    marker.SetLocalScale(1.8f);
-    auto& arrow = marker.AddComponent<SpriteRenderer>(Skin::EntranceArrow(), Order);
-    arrow.Tint = Skin::Orange;
+    marker.SetLocalScale(Height / picture.Bounds().Height());
+    marker.SetLocalRotation(180);
+    auto& arrow = marker.AddComponent<SpriteRenderer>(picture, Order);
+    arrow.Tint = MarkerColor;
     arrow.Lit = false;
     return marker.AddComponent<UI::FloatingPrompt>();
 }
 
 } // namespace
 
-Guidance::Guidance(ChapterSession& session, Hud& hud, DoorRoutes& routes)
-    : _session(session), _hud(hud), _routes(routes), _refreshing(session.OnChanged.Subscribe([this] { Refresh(); })) {}
+Guidance::Guidance(ChapterSession& session, Hud& hud, DoorRoutes& routes, Sprite arrow)
+    : _session(session), _hud(hud), _routes(routes), _arrow(arrow),
+      _refreshing(session.OnChanged.Subscribe([this] { Refresh(); })) {}
 
 void Guidance::Refresh() {
     const Goal goal = CurrentGoal();
@@ -42,6 +47,7 @@ void Guidance::Refresh() {
             point->Label->Owner().SetActive(isHere && point == goal.Point);
         }
 
+    _label = isHere && goal.Point ? goal.Point->Label : nullptr;
     _guide = nullptr;
     _guideIsDoor = !isHere;
     if (isHere && goal.Point) {
@@ -94,6 +100,7 @@ void Guidance::Update() {
         ShowGuide();
     else
         _hud.HideGuide();
+    ShowLabel();
     MarkObjective(hasGuide && (!_guideIsDoor || Time::UnscaledNow() < _pingUntil) ? _guide.Get() : nullptr);
 }
 
@@ -108,9 +115,16 @@ void Guidance::ShowGuide() {
     _hud.ShowGuide(_line.assign(bearing.Word).append("  •  ").append(_guideName), bearing.Degrees);
 }
 
+void Guidance::ShowLabel() const {
+    // Within reach the prompt names the target, and the label would lie under the keycap over the player's head.
+    const Collider* inReach = _session.Player->InteractionTarget();
+    if (_label)
+        _label->Owner().SetActive(!inReach || _guide != &inReach->Owner());
+}
+
 void Guidance::MarkObjective(GameObject* target) {
     if (target && !_objectivePing)
-        _objectivePing = CreateMarker();
+        _objectivePing = CreateMarker(_arrow);
     if (target && _marked != target) {
         const Vec2 place = target->Position() + Vec2(0, MarkerHeight(*target, _guideIsDoor));
         _objectivePing->SetBasePosition(place);

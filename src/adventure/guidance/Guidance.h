@@ -11,7 +11,8 @@ namespace Dovi::Adventure {
 /// label. It works the way out when the game says that something changed, so a frame of walking costs next to nothing.
 class Guidance {
 public:
-    Guidance(ChapterSession& session, Hud& hud, DoorRoutes& routes);
+    /// The arrow is white and points up.
+    Guidance(ChapterSession& session, Hud& hud, DoorRoutes& routes, Sprite arrow);
 
     /// Once every point exists, the residents' too.
     void Bind(const std::vector<AdventurePoint*>& points) { _points.assign(points.begin(), points.end()); }
@@ -38,14 +39,17 @@ private:
     Goal CaseGuideTarget() const;
     AdventurePoint* FindPoint(std::string_view target, int area) const;
     void ShowGuide();
+    void ShowLabel() const;
     void MarkObjective(GameObject* target);
 
     ChapterSession& _session;
     Hud& _hud;
     DoorRoutes& _routes;
+    Sprite _arrow;
     std::vector<Handle<AdventurePoint>> _points;
 
     Handle<GameObject> _guide, _marked;
+    Handle<WorldText> _label;
     bool _guideIsDoor = false;
     std::string _guideName, _line;
     Handle<UI::FloatingPrompt> _objectivePing;

@@ -22,12 +22,9 @@ void Hud::BuildHud() {
     IconButton(Icon::Journal, "Jurnal", Skin::NotebookIcon(), _links.OpenJournal);
     IconButton(Icon::Pause, "Jeda", Skin::MenuIcon(), _links.Pause);
 
-    _guideArrow = UI::CampaignUI::Picture(*_hud, "Route arrow", {0.31f, 0.82f, 0.345f, 0.87f}, _links.RouteArrow);
-    _guideArrow->Tint = Skin::Orange;
-    _guide = WorldText({0.345f, 0.82f, 0.69f, 0.87f}, 16);
-    _guide->Tint = Skin::OrangeLight;
-    _prompt = WorldText({0.27f, 0.19f, 0.73f, 0.245f}, 18);
-    HideGuide();
+    _guide = _hud->AddChild("Guide").Owner().AddComponent<HintPlate>(Vec2(0.5f, 0.848f), 16, Skin::OrangeLight,
+                                                                     _links.RouteArrow);
+    _prompt = _hud->AddChild("Prompt").Owner().AddComponent<HintPlate>(Vec2(0.5f, 0.2175f), 18, Skin::TextLight);
 
     OnBuilt.Raise(*_hud);
     _session.RefreshHud();
@@ -64,13 +61,6 @@ void Hud::IconButton(Icon icon, std::string_view name, Sprite picture, const Act
     _hudIcons[std::size_t(icon)] = button;
 }
 
-Text& Hud::WorldText(Anchors anchors, int size) {
-    Text& text = Kit::Text(*_hud, "", anchors, size, Skin::TextLight, Align::Center);
-    text.Style.OutlineWidth = 0.28f;
-    text.Style.OutlineColor = Skin::Outline;
-    return text;
-}
-
 void Hud::UpdateVisibility() {
     const CampaignActivity activity = _session.ActivityBeneath();
     _hud->Owner().SetActive(activity != CampaignActivity::Dialogue && activity != CampaignActivity::Combat);
@@ -79,17 +69,6 @@ void Hud::UpdateVisibility() {
 std::string Hud::Objective(std::string_view tag, std::string_view title) {
     constexpr Color32 Accent = Skin::Accent.ToBytes();
     return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>   {}", Accent.R, Accent.G, Accent.B, tag, title);
-}
-
-void Hud::ShowGuide(std::string_view line, float degrees) {
-    _guide->SetText(line);
-    _guideArrow->SetEnabled(true);
-    _guideArrow->Owner().SetLocalRotation(degrees);
-}
-
-void Hud::HideGuide() {
-    _guide->SetText("");
-    _guideArrow->SetEnabled(false);
 }
 
 } // namespace Dovi::Adventure

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "adventure/hud/HintPlate.h"
 #include "adventure/hud/StatusBoard.h"
 #include "adventure/screens/Screens.h"
 
@@ -30,11 +31,11 @@ public:
     /// An objective line: the tag in the accent colour, then the title.
     static std::string Objective(std::string_view tag, std::string_view title);
 
-    void SetPrompt(std::string_view text) { _prompt->SetText(text); }
+    void SetPrompt(std::string_view text) { _prompt->Show(text); }
 
     /// The arrow points up, turned by `degrees`.
-    void ShowGuide(std::string_view line, float degrees);
-    void HideGuide();
+    void ShowGuide(std::string_view line, float degrees) { _guide->Show(line, degrees); }
+    void HideGuide() { _guide->Show(""); }
 
     StatusBoard& Status() const { return *_status; }
     RectTransform& ObjectivePanel() const { return *_objective->Transform().Parent(); }
@@ -43,7 +44,6 @@ public:
 private:
     void BuildObjective();
     void IconButton(Icon icon, std::string_view name, Sprite picture, const Action& click);
-    Text& WorldText(Anchors anchors, int size);
 
     ChapterSession& _session;
     Screens& _screens;
@@ -52,8 +52,8 @@ private:
 
     Handle<RectTransform> _hud;
     Handle<StatusBoard> _status;
-    Handle<Text> _objective, _guide, _prompt;
-    Handle<Image> _guideArrow;
+    Handle<Text> _objective;
+    Handle<HintPlate> _guide, _prompt;
     std::array<Handle<Button>, 4> _hudIcons;
     Subscription _refreshing;
 };

@@ -1,10 +1,11 @@
 #include "adventure/hud/Toasts.h"
 
+#include "adventure/hud/HintPlate.h"
+
 namespace Dovi::Adventure {
 namespace {
 
 constexpr int TextSize = 17;
-constexpr Color PlateColor{0.13f, 0.08f, 0.06f, 0.86f};
 
 struct Place {
     float Bottom, WidthShare;

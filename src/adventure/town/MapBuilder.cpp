@@ -13,6 +13,9 @@ namespace {
 
 constexpr char NightSuffix[] = "_Malam", LampsSuffix[] = "_Lampu";
 
+/// How far the camera may look past a room's walls, so that its door and corners come out from under the HUD.
+constexpr Vec2 RoomMargin{1.5f, 0.9f};
+
 void AddPictures(GameObject& map, const std::string& path, float pixelsPerUnit) {
     const Sprite day = Resources::LoadSprite(path, pixelsPerUnit);
     auto& picture = map.AddComponent<SpriteRenderer>(day);
@@ -39,7 +42,9 @@ GameObject& AddBox(GameObject& map, std::string name, const PixelRect& rect, con
 GameObject& BuildMap(const MapSpec& map, const MapFrame& frame, std::string_view folder) {
     GameObject& object = GameObject::Create("Map " + map.area, frame.Area.Center());
     AddPictures(object, std::string(folder) + map.file, frame.PixelsPerUnit);
-    object.AddComponent<Core::CameraBounds>(frame.Area.Center(), frame.Area.Size() / 2.f);
+    const bool underTheSky = object.GetComponent<NightSwap>() != nullptr;
+    object.AddComponent<Core::CameraBounds>(frame.Area.Center(),
+                                            frame.Area.Size() / 2.f + (underTheSky ? Vec2(0) : RoomMargin));
     for (const PixelRect& rect : map.walk)
         AddBox(object, "WalkableArea", rect, frame, Contact::Trigger).AddComponent<World::WalkableArea>();
     for (const PixelRect& rect : map.blocks)

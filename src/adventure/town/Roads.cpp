@@ -72,11 +72,13 @@ void LinkRoad(GameObject& root, const RoadSide& side, const RoadSide& beyond, bo
         door =
             &CityWorld::AddDoorTrigger(root, "Road " + side.Area + " → " + beyond.Area, side.Edge.Foot, side.Edge.Size);
 
-        // The camera stops at the map's edge, so a label centred on it would be half off the screen.
-        constexpr float LabelInset = 1;
+        // The camera stops at the map's edge, so a label centred on it would be half off the screen; and it must clear
+        // the head of whoever comes in this way.
+        constexpr float LabelInset = 1, LabelHeight = 1.5f;
         WorldText& label =
             WorldLabel(door->Owner(), (east ? "Kanan · " : "Kiri · ") + beyond.Area, 0, 0.42f, UI::PixelSkin::Cream);
-        label.Owner().SetLocalPosition({-LabelInset * Outwards(east), 0.9f});
+        label.Owner().SetLocalPosition(
+            {-LabelInset * Outwards(east), side.Edge.Landing.y - side.Edge.Foot.y + LabelHeight});
     }
     door->Configure(&CityWorld::AddMark(root, "Road landing " + beyond.Area, beyond.Edge.Landing),
                     "Jalan ke " + beyond.Area + "?", false);
