@@ -118,6 +118,17 @@ TEST_F(Guide, FindsBuTiniAtAnyHour) {
     }
 }
 
+TEST_F(Guide, TheTargetsLabelGivesWayToThePrompt) {
+    OpenAt("c1.meal", "Dalam Warung Bu Siti");
+    const GameObject& table = *Chapter().Guide.Marked();
+    const GameObject& label = table.GetComponent<AdventurePoint>()->Label->Owner();
+    EXPECT_TRUE(label.IsActive());
+    Drive::Walk(*Phone, table.Position());
+    Phone->Wait(0.3f);
+    EXPECT_TRUE(Phone->Shows("E • Meja jendela"));
+    EXPECT_FALSE(label.IsActive());
+}
+
 TEST_F(Guide, MarksTheNextDoorForAWhileAfterAPing) {
     OpenAt("c1.meal", "Jalan Kafe");
     EXPECT_FALSE(Chapter().Guide.Marked());

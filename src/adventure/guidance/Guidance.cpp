@@ -118,8 +118,9 @@ void Guidance::ShowGuide() {
 void Guidance::ShowLabel() const {
     // Within reach the prompt names the target, and the label would lie under the keycap over the player's head.
     const Collider* inReach = _session.Player->InteractionTarget();
+    const auto* point = inReach ? inReach->Owner().GetComponentInParents<AdventurePoint>() : nullptr;
     if (_label)
-        _label->Owner().SetActive(!inReach || _guide != &inReach->Owner());
+        _label->Owner().SetActive(!point || point->Label.Get() != _label.Get());
 }
 
 void Guidance::MarkObjective(GameObject* target) {

@@ -72,13 +72,13 @@ void LinkRoad(GameObject& root, const RoadSide& side, const RoadSide& beyond, bo
         door =
             &CityWorld::AddDoorTrigger(root, "Road " + side.Area + " → " + beyond.Area, side.Edge.Foot, side.Edge.Size);
 
-        // The camera stops at the map's edge, so a label centred on it would be half off the screen; and it must clear
-        // the head of whoever comes in this way.
-        constexpr float LabelInset = 1, LabelHeight = 1.5f;
+        // The camera stops at the map's edge, so a label centred on it would be half off the screen. It lies on the
+        // road below whoever comes in this way, or over their head on the side where the pad covers the road.
+        constexpr float LabelInset = 1, BelowFeet = -0.4f, OverHead = 1.5f;
+        const float labelY = side.Edge.Landing.y - side.Edge.Foot.y + (east ? BelowFeet : OverHead);
         WorldText& label =
             WorldLabel(door->Owner(), (east ? "Kanan · " : "Kiri · ") + beyond.Area, 0, 0.42f, UI::PixelSkin::Cream);
-        label.Owner().SetLocalPosition(
-            {-LabelInset * Outwards(east), side.Edge.Landing.y - side.Edge.Foot.y + LabelHeight});
+        label.Owner().SetLocalPosition({-LabelInset * Outwards(east), labelY});
     }
     door->Configure(&CityWorld::AddMark(root, "Road landing " + beyond.Area, beyond.Edge.Landing),
                     "Jalan ke " + beyond.Area + "?", false);
