@@ -10,13 +10,12 @@ Belongings::Belongings(ChapterSession& session) : _session(session) {
     for (World::ItemPickup* pickup : Scenes::FindAll<World::ItemPickup>(Inactive::Include))
         if (Lists::Contains(session.State.PickedUp, pickup->ItemName()))
             pickup->MarkCollected();
-    _pickups = World::ItemPickup::Collected().Subscribe(
-        [this](const std::string& name) { Lists::AddOnce(_session.State.PickedUp, name); });
+    _pickups = World::ItemPickup::Collected().Subscribe([this](const std::string& name) { RecordPickup(name); });
 
     if (auto* inventory = Systems::InventorySystem::Instance()) {
         RestoreInventory(*inventory);
         _additions = inventory->OnItemAdded.Subscribe([this](const std::string& name, Sprite icon, int) {
-            _receivedItems.push_back({name, icon});
+            QueueReceivedItem({name, icon});
         });
         _changes = inventory->OnInventoryChanged.Subscribe([this] { _session.RefreshHud(); });
     }
@@ -27,6 +26,10 @@ void Belongings::RestoreInventory(Systems::InventorySystem& inventory) {
         inventory.InitializeSlots();
     for (const ItemStack& stack : _session.State.Items)
         inventory.AddItem(stack.Name, Systems::ItemCatalog::Icon(stack.Name), stack.Quantity);
+}
+
+void Belongings::RecordPickup(const std::string& name) {
+    Lists::AddOnce(_session.State.PickedUp, name);
 }
 
 std::optional<ReceivedItem> Belongings::TakeReceived() {

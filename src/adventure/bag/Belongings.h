@@ -22,6 +22,8 @@ public:
 
 private:
     void RestoreInventory(Systems::InventorySystem& inventory);
+    void RecordPickup(const std::string& name);
+    void QueueReceivedItem(ReceivedItem item) { _receivedItems.push_back(std::move(item)); }
 
     ChapterSession& _session;
     std::deque<ReceivedItem> _receivedItems;

@@ -12,7 +12,7 @@ constexpr float HiddenGap = 12, SlideRate = 14;
 
 } // namespace
 
-void Hotbar::Awake() {
+void Hotbar::BuildHotbar() {
     InventorySystem* inventory = InventorySystem::Instance();
     if (!inventory)
         return;
@@ -58,7 +58,7 @@ void Hotbar::RefreshHotbar() {
     }
 }
 
-void Hotbar::Update() {
+void Hotbar::AnimateHotbar() {
     const bool moving =
         _session.Activity() == CampaignActivity::World && SqrLength(_session.Player->Body().Velocity) > 0.01f;
     _hotbarIdleFor = moving ? 0 : _hotbarIdleFor + Time::UnscaledDelta();

@@ -17,8 +17,10 @@ private:
         Handle<Text> Count;
     };
 
-    void Awake() override;
-    void Update() override;
+    void Awake() override { BuildHotbar(); }
+    void Update() override { AnimateHotbar(); }
+    void BuildHotbar();
+    void AnimateHotbar();
     Slot BuildSlot(int index);
     void RefreshHotbar();
     float HiddenY() const;

@@ -24,8 +24,17 @@ void DebtPressure(const AdventureState& state) {
 
 DayCycle::DayCycle(ChapterSession& session, Screens& screens, Conversation& conversation, StoryPlayer& stories)
     : _session(session), _screens(screens), _conversation(conversation), _stories(stories) {
+    SyncStoryDay(!session.State.HasPosition, session.Content.StartHour);
+    WatchClock();
+}
+
+void DayCycle::SyncStoryDay(bool morning, int startHour) {
+    if (TimeSystem* clock = TimeSystem::Instance())
+        clock->SetStoryDay(_session.State.Day, morning, startHour);
+}
+
+void DayCycle::WatchClock() {
     if (TimeSystem* clock = TimeSystem::Instance()) {
-        clock->SetStoryDay(session.State.Day, !session.State.HasPosition, session.Content.StartHour);
         _minutes = clock->OnMinuteChanged.Subscribe([this] { ClockTicked(); });
         _dawns = clock->OnStoryDawn.Subscribe([this] { DawnWithoutSleep(); });
     }
@@ -53,8 +62,7 @@ std::vector<std::string> DayCycle::SettleMoney() {
 }
 
 void DayCycle::BeginDay(bool morning) {
-    if (TimeSystem* clock = TimeSystem::Instance())
-        clock->SetStoryDay(_session.State.Day, morning);
+    SyncStoryDay(morning);
     _shownPart.reset();
     _session.Save();
     _session.RefreshHud();

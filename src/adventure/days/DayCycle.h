@@ -14,6 +14,8 @@ public:
     void InteractBed();
 
 private:
+    void SyncStoryDay(bool morning, int startHour = Systems::TimeSystem::DawnHour);
+    void WatchClock();
     void ClockTicked();
     void DawnWithoutSleep();
     void OfferSleep();

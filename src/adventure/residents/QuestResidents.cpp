@@ -64,9 +64,13 @@ bool LacksItemFor(const QuestStep& step) {
 
 QuestResidents::QuestResidents(ChapterSession& session, const TownLinks& town, const ChapterCast& cast)
     : _session(session), _refreshing(session.OnChanged.Subscribe([this] { RefreshQuestMarkers(); })) {
+    BuildQuestNpcs(town, cast);
+}
+
+void QuestResidents::BuildQuestNpcs(const TownLinks& town, const ChapterCast& cast) {
     for (const auto& [id, areaName, desired] : town.City().Npcs) {
         const QuestNpc* npc = SideQuestContent::Npc(id);
-        const int area = session.AreaIndex(areaName);
+        const int area = _session.AreaIndex(areaName);
         if (!npc || area < 0)
             continue;
         if (const std::optional<Vec2> spot = npc->IsObject ? desired : TryFindNpcSpot(desired))

@@ -20,6 +20,7 @@ private:
         Handle<WorldText> Marker;
     };
 
+    void BuildQuestNpcs(const TownLinks& town, const ChapterCast& cast);
     Resident Build(const QuestNpc& npc, int area, Vec2 position, const ChapterCast& cast) const;
     bool IsNeeded(const Resident& resident) const;
     bool IsWithPlayer(const Resident& resident) const;
