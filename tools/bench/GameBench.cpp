@@ -115,32 +115,43 @@ void ChapterLoad(benchmark::State& state) {
 }
 BENCHMARK(ChapterLoad)->Unit(benchmark::kMillisecond)->Iterations(100);
 
-/// Up and down the street, past its people. Frames in which the clock ticks, or the game saves, may allocate.
+/// Up and down the street, past its people. A frame is steady unless the clock ticks, the game saves or someone new
+/// comes within reach.
 void StreetFrame(benchmark::State& state) {
-    constexpr int FramesPerLeg = 240, WarmLegs = 4;
+    constexpr int WarmFrames = 1000;
+    constexpr float Stretch = 8;
+    constexpr Vec2 ToThePavement{0, 0.66f};
     Town town;
+    const float start = Town::Game().Session.PlayerPosition().x;
+    Town::Game().Session.PlacePlayer(Town::Game().Session.PlayerPosition() + ToThePavement);
+    bool east = true;
     int frame = 0;
     const auto walk = [&] {
-        const bool east = frame++ / FramesPerLeg % 2 == 0;
+        const float x = Town::Game().Session.PlayerPosition().x - start;
+        east = east ? x < Stretch : x < 0;
+        ++frame;
         Input::FeedKey(Key::D, east);
         Input::FeedKey(Key::A, !east);
         town.Frame();
     };
-    while (frame < WarmLegs * FramesPerLeg)
+    while (frame < WarmFrames)
         walk();
 
+    const ChapterSession& session = Town::Game().Session;
     const auto& clock = *Systems::TimeSystem::Instance();
     std::vector<double> microseconds;
     std::int64_t allocations = 0;
     int drawCalls = 0;
     for (auto _ : state) {
-        const auto minuteAndSave = [&] { return std::pair(clock.CurrentMinute(), Town::Game().Session.SavedAt()); };
-        const auto steady = minuteAndSave();
+        const auto events = [&] {
+            return std::tuple(clock.CurrentMinute(), session.SavedAt(), session.Player->InteractionTarget());
+        };
+        const auto steady = events();
         const std::int64_t allocated = Bench::Allocations();
-        const auto start = std::chrono::steady_clock::now();
+        const auto began = std::chrono::steady_clock::now();
         walk();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        allocations += minuteAndSave() == steady ? Bench::Allocations() - allocated : 0;
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+        allocations += events() == steady ? Bench::Allocations() - allocated : 0;
         state.SetIterationTime(took.count());
         microseconds.push_back(took.count() * 1e6);
         if (frame % 60 == 0) {

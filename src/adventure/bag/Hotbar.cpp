@@ -10,6 +10,13 @@ using Systems::InventorySystem;
 constexpr float Height = 92, SlotSize = 64, SlotGap = 8, Padding = 14;
 constexpr float HiddenGap = 12, SlideRate = 14;
 
+/// At a room's door the camera can go no lower, and the player stands where the hotbar would.
+bool WouldHide(Vec2 feet, const RectTransform& hotbar, float shownY) {
+    const Camera* camera = Camera::Main();
+    const Rect shown = hotbar.ScreenRect().Moved({0, (shownY - hotbar.Position.y) * Screen::Scale()});
+    return camera && shown.Contains(camera->WorldToScreen(feet + Vec2(0, 0.3f)));
+}
+
 } // namespace
 
 void Hotbar::BuildHotbar() {
@@ -62,7 +69,8 @@ void Hotbar::AnimateHotbar() {
     const bool moving =
         _session.Activity() == CampaignActivity::World && SqrLength(_session.Player->Body().Velocity) > 0.01f;
     _hotbarIdleFor = moving ? 0 : _hotbarIdleFor + Time::UnscaledDelta();
-    const float goal = _hotbarIdleFor >= HotbarShowDelay ? HotbarShownY : HiddenY();
+    const bool shown = _hotbarIdleFor >= HotbarShowDelay && !WouldHide(_session.PlayerPosition(), *this, HotbarShownY);
+    const float goal = shown ? HotbarShownY : HiddenY();
     float& y = Transform().Position.y;
     y = UI::CampaignUI::ReducedMotion() ? goal : Lerp(y, goal, 1 - std::exp(-SlideRate * Time::UnscaledDelta()));
 }

@@ -103,8 +103,9 @@ void BoardScreen::DrawFooter(const BoardView& view, const Feedback& feedback) {
               {0.035f, 0.13f, 0.96f, 0.23f}, 18, Skin::Accent);
 
     const auto& document = view.Board.Document;
-    _screens.Button(card, _hint > 1 ? "Terapkan satu panduan" : "Petunjuk", Footer(0.04f, document ? 0.23f : 0.28f),
-                    [this] { Hint(); });
+    Button& hint = _screens.Button(card, _hint > 1 ? "Terapkan satu panduan" : "Petunjuk",
+                                   Footer(0.04f, document ? 0.23f : 0.28f), [this] { Hint(); });
+    UI::CampaignUI::Label(hint).Style.Wrap = false;
     if (document) {
         _screens.Button(card, "Lihat " + document->Label, Footer(0.25f, 0.42f), [this] { ShowDocument(); });
         AddBackButton(card, 0.44f, 0.59f);

@@ -6,24 +6,37 @@ namespace {
 constexpr char DoneMark[] = "Sudah • ";
 
 // With more cards than this, a row is too low for two lines of the usual size.
-constexpr int RoomyRows = 4;
+constexpr int RoomyRows = 3;
+constexpr Color DoneTint{0.8f, 0.93f, 0.74f};
 
 Anchors Row(float left, float right, int index, int count) {
-    const float height = 0.4f / float(count), bottom = 0.63f - height * float(index + 1);
+    const float height = 0.43f / float(count), bottom = 0.66f - height * float(index + 1);
     return {left, bottom, right, bottom + height - 0.008f};
+}
+
+/// A slip of paper, which leaves more room for its words than a button's frame; green once it is dealt with.
+void StyleAsSlip(Button& button, bool done) {
+    Skin::StyleButton(button, true);
+    Image& face = *button.Owner().GetComponent<Image>();
+    face.Picture = Skin::Slot();
+    face.Tint = done ? DoneTint : Colors::White;
+    button.Shades.Disabled = Colors::White;
 }
 
 } // namespace
 
 void DrawInspection(const BoardView& view, Sprite picture) {
-    Kit::Icon(Kit::Panel(view.Card, {0.05f, 0.29f, 0.52f, 0.64f}, {0.3f, 0.32f, 0.3f}), picture, Whole);
+    Image& frame = Kit::Panel(view.Card.AddChild("Exhibit", {0.05f, 0.29f, 0.52f, 0.64f}), Whole, {0.3f, 0.32f, 0.3f});
+    frame.Owner().AddComponent<AspectFitter>(AspectFitter::Mode::FitInParent, picture.AspectRatio());
+    Kit::Frame(frame, Whole, picture).Transform().Inset(3);
     for (int card = 0; card < view.CardCount(); ++card) {
         const bool examined = view.Placements[card] == 0;
         const float bottom = 0.55f - 0.09f * float(card);
         Button& button =
             view.On.Button(view.Card, (examined ? DoneMark : "Periksa: ") + view.Board.Cards[card],
                            {0.56f, bottom, 0.96f, bottom + 0.078f}, [place = view.Place, card] { place(card, 0); });
-        Skin::StyleButton(button, examined);
+        if (examined)
+            StyleAsSlip(button, true);
     }
 }
 
@@ -35,7 +48,8 @@ void DrawSorting(const BoardView& view, int selectedCard, const std::function<vo
         const char* mark = done ? DoneMark : card == selectedCard ? "> " : "";
         Button& button = view.On.Button(view.Card, mark + board.Cards[card], Row(0.04f, 0.51f, card, view.CardCount()),
                                         [select, card] { select(card); });
-        Skin::StyleButton(button, card != selectedCard);
+        if (card != selectedCard)
+            StyleAsSlip(button, done);
         button.Interactable = !done;
         if (view.CardCount() > RoomyRows)
             UI::CampaignUI::Label(button).Style.Size = float(Kit::Scaled(16));

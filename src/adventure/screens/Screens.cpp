@@ -25,8 +25,15 @@ RectTransform& Screens::ClearModal(CampaignActivity screen) {
 }
 
 RectTransform& Screens::Card(CampaignActivity screen, std::string_view eyebrow, std::string_view title) {
-    RectTransform& card = Popup(screen, {0.075f, 0.1f, 0.925f, 0.86f});
-    AddEyebrow(card, eyebrow);
+    constexpr Anchors Place{0.075f, 0.1f, 0.925f, 0.86f};
+    constexpr float FrameClearance = 8, MostGrowth = 44;
+    RectTransform& frame = Popup(screen, Place);
+    AddEyebrow(frame, eyebrow);
+
+    // A phone is wider and lower than the reference; the card takes back some of its height from the HUD above it.
+    const float growth = std::clamp(Place.Height() * Screen::Reference.y - frame.Size().y, 0.f, MostGrowth);
+    frame.Stretch(Place, Vec2(0), {0, growth});
+    RectTransform& card = frame.AddChild("Card").Stretch(Whole, {0, FrameClearance}, Vec2(0));
     Kit::Text(card, title, {0.03f, 0.76f, 0.97f, 0.9f}, 31);
     return card;
 }

@@ -105,6 +105,8 @@ void TutorialCoach::Interact(std::string_view target) {
 }
 
 void TutorialCoach::GoTo(Step step) {
+    // Whatever the last lesson advised no longer applies.
+    _session.Toast("", 0);
     _session.State.TutorialStep = step;
     _session.Save();
     _session.RefreshHud();
