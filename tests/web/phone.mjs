@@ -110,6 +110,27 @@ class Phone {
     await this.tap(middleOf(findButton(seen, label).rect));
   }
 
+  /**
+   * Holds an arrow of the pad until the player is at `goal` on that axis (0 is x), or a screen opens. The game's time
+   * is handed out frame by frame meanwhile, so that the walk is the same however slowly the machine draws.
+   */
+  async steer(axis, goal) {
+    const SPEED = 4, NEAR = 0.15, LONGEST_FRAME = 0.1;
+    const pass = (seconds) => this.page.evaluate((value) => window.passTime(value), seconds);
+    let seen = await this.until("the pad", (now) => findButton(now, "Atas"));
+    const sign = Math.sign(goal - seen.player[axis]);
+    const arrow = [["Kiri", "Kanan"], ["Bawah", "Atas"]][axis][sign > 0 ? 1 : 0];
+    await pass(0);
+    await this.touch(1, "down", middleOf(findButton(seen, arrow).rect));
+    await this.until(`the player walk ${arrow} to ${goal}`, async (now) => {
+      const left = (goal - now.player[axis]) * sign - NEAR;
+      if (left <= 0 || now.screen !== "world") return true;
+      await pass(Math.min(LONGEST_FRAME, left / SPEED + 0.02));
+    });
+    await this.touch(1, "up");
+    await pass(null);
+  }
+
   /** A headless browser has no other tab to turn to, so the page is told what one would tell it. */
   setHidden(hidden) {
     return this.page.evaluate((value) => {
@@ -134,8 +155,21 @@ class Phone {
   }
 }
 
+/** Runs in the page. `passTime` stops its clock and moves it on by hand; null lets it run again. */
+function takeOverTheClock() {
+  const realNow = performance.now.bind(performance);
+  let ahead = 0, stoppedAt = null;
+  performance.now = () => stoppedAt ?? realNow() + ahead;
+  window.passTime = async (seconds) => {
+    ahead = performance.now() - realNow();
+    stoppedAt = seconds === null ? null : performance.now() + seconds * 1000;
+    await new Promise(requestAnimationFrame);
+  };
+}
+
 async function openTab(context) {
   const page = await context.newPage();
+  await page.addInitScript(takeOverTheClock);
   return new Phone(page, await context.newCDPSession(page));
 }
 

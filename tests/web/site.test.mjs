@@ -2,7 +2,7 @@ import assert from "node:assert/strict";
 import { readdirSync, readFileSync } from "node:fs";
 import { test } from "node:test";
 import { gzipSync } from "node:zlib";
-import { findButton, middleOf, onAPhone, PIXELS_PER_POINT, SIDEWAYS, SITE, UPRIGHT } from "./phone.mjs";
+import { findButton, middleOf, onAPhone, PIXELS_PER_POINT, shows, SIDEWAYS, SITE, UPRIGHT } from "./phone.mjs";
 
 const canvasSize = (phone) => phone.page.evaluate(() => [canvas.width, canvas.height]);
 const savedGame = async (phone) => JSON.parse((await phone.stored()).Dovi_Adventure_v3);
@@ -94,6 +94,70 @@ test("a browser without WebAssembly, or without a connection, gets a sentence", 
   await phone.page.addInitScript(() => delete window.WebAssembly);
   await phone.visit();
   await phone.page.getByText("belum bisa menjalankan").waitFor();
+}));
+
+/** Taps on through stories, conversations and questions until `isThere`. */
+function tapOnUntil(phone, what, isThere, labels = ["LEWATI >>", "Lewati", "Ya", "Lanjut"]) {
+  return phone.until(what, async (seen) => {
+    if (isThere(seen)) return true;
+    const onwards = labels.map((label) => findButton(seen, label)).find((button) => button?.enabled);
+    if (onwards) await phone.tap(middleOf(onwards.rect));
+  });
+}
+
+const placeOf = async (phone, name) => (await phone.look()).things.find((thing) => thing.name === name).at;
+const arriveIn = (phone, area) =>
+  tapOnUntil(phone, area, (seen) => seen.area === area && seen.screen === "world" && findButton(seen, "Atas"));
+
+async function passTheTutorial(phone) {
+  await tapOnUntil(phone, "the first lesson", (seen) => shows(seen, "Tutorial dimulai"));
+  await phone.shot("tutorial");
+  const [signX] = await placeOf(phone, "Papan arah");
+  await phone.steer(0, 0.5);
+  await phone.steer(0, signX + 1.1);
+  await phone.until("the sign in reach", (seen) => shows(seen, "E • Papan arah"));
+  await phone.press("E");
+  for (const [lesson, opens, closes] of [["HP", "HP", "Tutup"], ["Tas", "Tas", "Kembali"], ["Jurnal", "Jurnal", "Kembali"]]) {
+    await tapOnUntil(phone, `the lesson on ${lesson}`, (seen) => shows(seen, `Coba buka ${lesson}`) && seen.screen === "world");
+    await tapOnUntil(phone, opens, (seen) => seen.screen !== "world", [opens]);
+    await phone.shot(opens);
+    await tapOnUntil(phone, "the world", (seen) => seen.screen === "world", [closes]);
+  }
+}
+
+async function walkToTheMenuBoard(phone) {
+  await phone.press("E");
+  await tapOnUntil(phone, "the second task", (seen) => shows(seen, "TUGAS 2/") && seen.screen === "world");
+  for (const area of ["Depan stasiun", "Depan warung", "Dalam Warung Bu Siti"]) {
+    const [x, y] = await placeOf(phone, area);
+    await phone.steer(0, x);
+    if ((await phone.look()).screen === "world") await phone.steer(1, y);
+    await arriveIn(phone, area);
+    await phone.shot(area);
+  }
+  await phone.steer(1, (await placeOf(phone, "Papan menu"))[1] - 0.5);
+  await phone.until("the menu in reach", (seen) => shows(seen, "E • Papan menu"));
+}
+
+test("the tutorial and a board are passed by touch alone, and a reload continues from there", onAPhone(async (phone) => {
+  await phone.start();
+  await phone.press("Main Baru");
+  await passTheTutorial(phone);
+  await walkToTheMenuBoard(phone);
+
+  await phone.press("E");
+  await tapOnUntil(phone, "the board", (seen) => seen.screen === "puzzle");
+  await phone.shot("board");
+  await tapOnUntil(phone, "the third task", (seen) => shows(seen, "TUGAS 3/") && seen.screen === "world",
+    ["Selesaikan aktivitas", "LEWATI >>", "Lanjut", "Nasi telur\nRp12.000", "Es teh\nRp6.000"]);
+  const { player } = await phone.look();
+
+  await phone.start();
+  await phone.press("Lanjutkan");
+  await phone.press("Cempaka, Minggu Pertama");
+  const continued = await reachTheWorld(phone);
+  assert.ok(shows(continued, "TUGAS 3/"));
+  assert.ok(Math.hypot(continued.player[0] - player[0], continued.player[1] - player[1]) < 0.1);
 }));
 
 test("storage: hiding saves, a reload continues there, and an older tab gives way", onAPhone(async (phone) => {

@@ -106,6 +106,7 @@ void BoardScreen::DrawFooter(const BoardView& view, const Feedback& feedback) {
     Button& hint = _screens.Button(card, _hint > 1 ? "Terapkan satu panduan" : "Petunjuk",
                                    Footer(0.04f, document ? 0.23f : 0.28f), [this] { Hint(); });
     UI::CampaignUI::Label(hint).Style.Wrap = false;
+    UI::CampaignUI::Label(hint).Style.Size = float(Kit::Scaled(document ? 16 : 19));
     if (document) {
         _screens.Button(card, "Lihat " + document->Label, Footer(0.25f, 0.42f), [this] { ShowDocument(); });
         AddBackButton(card, 0.44f, 0.59f);
