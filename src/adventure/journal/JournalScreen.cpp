@@ -63,7 +63,7 @@ void JournalRow(RectTransform& parent, const Row& row, float y) {
     RectTransform& line = parent.AddChild("Row", {0.05f, y, 0.95f, y + 0.105f});
     if (row.State != RowState::Note) {
         RectTransform& box =
-            UI::CampaignUI::Picture(line, "Box", Whole, row.State == RowState::Current ? Skin::Button() : Skin::Tab());
+            UI::CampaignUI::Picture(line, "Box", Whole, row.State == RowState::Current ? Skin::Button() : Skin::Slot());
         box.Place({0, 0.5f}, {0, 0.5f}, Vec2(0), Vec2(30));
         if (row.State == RowState::Done)
             Kit::Icon(box, Skin::CheckIcon(), {0.12f, 0.16f, 0.88f, 0.84f});
@@ -88,13 +88,13 @@ void JournalScreen::Journal(int page) {
     for (int i = 0; i < shown.Rows; ++i)
         JournalRow(card, rows[std::size_t(shown.First + i)], 0.66f - 0.115f * float(i));
 
-    RepeatButton(_screens, card, "< Sebelumnya", {0.04f, 0.03f, 0.26f, 0.12f}, [this, shown] {
+    RepeatButton(_screens, card, "< Sebelumnya", {0.04f, 0.055f, 0.26f, 0.155f}, [this, shown] {
         Journal(shown.Index - 1);
     }).Interactable = shown.HasPrevious();
-    RepeatButton(_screens, card, "Berikutnya >", {0.29f, 0.03f, 0.51f, 0.12f}, [this, shown] {
+    RepeatButton(_screens, card, "Berikutnya >", {0.29f, 0.055f, 0.51f, 0.155f}, [this, shown] {
         Journal(shown.Index + 1);
     }).Interactable = shown.HasNext();
-    _screens.Button(card, "Kembali", {0.74f, 0.03f, 0.96f, 0.12f}, [this] { _screens.CloseModal(); });
+    _screens.Button(card, "Kembali", {0.74f, 0.055f, 0.96f, 0.155f}, [this] { _screens.CloseModal(); });
     _screens.FocusFirst();
 }
 

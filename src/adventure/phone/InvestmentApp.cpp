@@ -30,30 +30,34 @@ std::string HintFor(const AdventureState& state, const InvestmentCard& card) {
 }
 
 void DrawOffer(RectTransform& row, const InvestmentListing& offer) {
-    Kit::Text(row, offer.Name, {0.03f, 0.68f, 0.74f, 0.98f}, 16);
-    Kit::Text(row, offer.Place + "  •  " + offer.Akad, {0.03f, 0.46f, 0.74f, 0.68f}, 13, Skin::Accent);
+    Kit::Text(row, offer.Name, {0.01f, 0.68f, 0.75f, 0.96f}, 16);
+    Kit::Text(row, offer.Place + "  •  " + offer.Akad, {0.01f, 0.48f, 0.75f, 0.7f}, 13, Skin::Accent);
     Kit::Text(row,
               fmt::format("Ujrah {}  •  tenor {} hari  •  {}/unit", offer.RateLabel(), offer.TenorDays(),
                           Rupiah(offer.UnitPrice)),
-              {0.03f, 0.24f, 0.74f, 0.46f}, 13);
-    Image& bar = Kit::Panel(row, {0.045f, 0.08f, 0.5f, 0.19f}, Unfunded);
+              {0.01f, 0.28f, 0.75f, 0.5f}, 13);
+    Image& bar = Kit::Panel(row, {0.027f, 0.13f, 0.5f, 0.24f}, Unfunded);
     Kit::Panel(bar, {0, 0, Clamp01(float(offer.FundedPercent) / 100), 1}, Skin::Orange);
-    Kit::Text(row, fmt::format("Terkumpul {}%", offer.FundedPercent), {0.52f, 0.04f, 0.74f, 0.23f}, 12);
+    Kit::Text(row, fmt::format("Terkumpul {}%", offer.FundedPercent), {0.51f, 0.09f, 0.75f, 0.28f}, 12);
+}
+
+std::string Accented(std::string_view text) {
+    constexpr Color32 Accent = Skin::Accent.ToBytes();
+    return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", Accent.R, Accent.G, Accent.B, text);
 }
 
 void DrawTerms(RectTransform& sheet, const InvestmentListing& offer) {
-    const auto paragraph = [&](const std::string& text, float bottom, float top, Color color) {
-        Kit::Text(sheet, text, {0.03f, bottom, 0.97f, top}, 13, color, Align::TopLeft).Style.Margin = {12, 2, 12, 0};
-    };
     Kit::Text(sheet, offer.Name, {0.03f, 0.87f, 0.97f, 0.98f}, 19);
     Kit::Text(sheet, fmt::format("{}  •  {}  •  Terkumpul {}%", offer.Issuer, offer.Place, offer.FundedPercent),
               {0.03f, 0.79f, 0.97f, 0.87f}, 13, Skin::Accent);
-    paragraph(offer.Description, 0.63f, 0.79f, Skin::TextDark);
-    paragraph("Dampak: " + offer.Impact, 0.54f, 0.63f, Skin::Accent);
-    paragraph("Akad " + offer.Akad +
-                  ": hasilmu adalah sewa (ujrah) atas aset nyata — bukan bunga, dan bukan jaminan untung.",
-              0.44f, 0.54f, Skin::TextDark);
-    paragraph("Risiko: " + offer.Risk, 0.35f, 0.44f, Skin::Accent);
+
+    // One text, so that the paragraphs keep one size and even spacing however they wrap.
+    const std::string terms = fmt::format(
+        "{}\n{}\nAkad {}: hasilmu adalah sewa (ujrah) atas aset nyata — bukan bunga, dan bukan jaminan untung.\n{}",
+        offer.Description, Accented("Dampak: " + offer.Impact), offer.Akad, Accented("Risiko: " + offer.Risk));
+    TextStyle& style = Kit::Text(sheet, terms, {0.03f, 0.35f, 0.97f, 0.79f}, 13, Skin::TextDark, Align::TopLeft).Style;
+    style.Margin = {12, 2, 12, 0};
+    style.LineHeight = 1.4f;
 }
 
 std::string Consequences(const AdventureState& state, const InvestmentListing& offer, int units) {
@@ -71,16 +75,16 @@ std::string Consequences(const AdventureState& state, const InvestmentListing& o
 }
 
 void DrawHolding(RectTransform& row, const Holding& holding, const InvestmentListing& offer) {
-    Kit::Text(row, offer.Name, {0.03f, 0.6f, 0.97f, 1}, 15);
+    Kit::Text(row, offer.Name, {0.01f, 0.6f, 0.99f, 0.95f}, 15);
     Kit::Text(row,
               fmt::format("{} unit  •  {}  •  ujrah {}/periode", holding.Units, Rupiah(holding.Units * offer.UnitPrice),
                           Rupiah(InvestmentRules::Payout(offer, holding.Units))),
-              {0.03f, 0.33f, 0.97f, 0.6f}, 13);
+              {0.01f, 0.35f, 0.99f, 0.62f}, 13);
     Kit::Text(row,
               fmt::format("Periode {}/{}  •  ujrah berikutnya Hari ke-{}  •  jatuh tempo Hari ke-{}",
                           holding.PaidPeriods, offer.Periods, InvestmentRules::NextPayoutDay(holding),
                           holding.StartDay + offer.TenorDays()),
-              {0.03f, 0.05f, 0.97f, 0.33f}, 12, Skin::Accent);
+              {0.01f, 0.08f, 0.99f, 0.35f}, 12, Skin::Accent);
 }
 
 } // namespace
@@ -99,12 +103,12 @@ void InvestmentApp::ShowInvestmentApp(int page) {
     std::stable_partition(cards.begin(), cards.end(),
                           [&](const InvestmentCard* card) { return InvestmentRules::Open(state, *card); });
 
-    RectTransform& summary = Kit::Frame(screen, {0.02f, 0.77f, 0.98f, 0.88f}, Skin::Tab());
+    RectTransform& summary = PhoneFrame::Row(screen, 0.77f, 0.88f);
     Kit::Text(summary,
               fmt::format("Diinvestasikan {}  •  {} aktif  •  {}/{} kartu", Rupiah(InvestmentRules::Invested(state)),
                           state.Holdings.size(), state.Cards.size(), cards.size()),
-              {0.03f, 0, 0.7f, 1}, 14);
-    _phone.Modal.Button(summary, "Portofolio", {0.72f, 0.12f, 0.98f, 0.88f}, [this] { ShowPortfolio(0); });
+              {0.01f, 0, 0.73f, 1}, 14);
+    _phone.Modal.Button(summary, "Portofolio", {0.74f, 0.12f, 0.98f, 0.88f}, [this] { ShowPortfolio(0); });
 
     const Page shown(cards.size(), RowsPerPage, page);
     _page = shown.Index;
@@ -135,7 +139,7 @@ void InvestmentApp::ShowInvestmentCard(const InvestmentCard& card) {
     Kit::Text(sheet, "Risiko umum: " + card.Risk, {0.03f, 0.47f, 0.97f, 0.57f}, 15, Skin::Accent);
     Kit::Text(sheet, card.Lesson, {0.03f, 0.17f, 0.97f, 0.47f}, 15, Skin::TextDark, Align::TopLeft);
     if (const std::size_t offers = InvestmentContent::ListingsFor(card.Id).size(); offers > 0)
-        _phone.Modal.Button(sheet, fmt::format("Lihat penawaran ({})", offers), {0.5f, 0.03f, 0.97f, 0.15f},
+        _phone.Modal.Button(sheet, fmt::format("Lihat penawaran ({})", offers), {0.5f, 0.04f, 0.955f, 0.16f},
                             [this, &card] { ShowListings(card); });
     else
         Kit::Text(sheet, "Belum ada penawaran berjalan untuk instrumen ini.", {0.03f, 0.03f, 0.97f, 0.15f}, 13,
@@ -169,7 +173,7 @@ void InvestmentApp::ShowListing(const InvestmentListing& listing, int units, con
                                       : "Uangmu belum cukup.";
     Kit::Text(sheet, feedback.empty() ? advice : feedback, {0.03f, 0.03f, 0.55f, 0.16f}, 13, Skin::Accent);
     _phone.Modal
-        .Button(sheet, "Investasikan", {0.57f, 0.03f, 0.97f, 0.16f},
+        .Button(sheet, "Investasikan", {0.57f, 0.03f, 0.955f, 0.16f},
                 [this, &listing, units] { ConfirmInvestment(listing, units); })
         .Interactable = affordable && !_session.TutorialActive();
     _phone.PhoneNav(screen, [this, &listing] { ShowListings(*StoryContent::Card(listing.Card)); });
@@ -178,18 +182,18 @@ void InvestmentApp::ShowListing(const InvestmentListing& listing, int units, con
 void InvestmentApp::DrawUnitPicker(RectTransform& sheet, const InvestmentListing& listing, int units) {
     const AdventureState& state = _session.State;
     const int cost = units * listing.UnitPrice;
-    RepeatButton(_phone.Modal, sheet, "-", {0.03f, 0.19f, 0.13f, 0.33f}, [this, &listing, units] {
+    RepeatButton(_phone.Modal, sheet, "-", {0.045f, 0.19f, 0.145f, 0.32f}, [this, &listing, units] {
         ShowListing(listing, units - 1);
     }).Interactable = units > 1;
-    Kit::Text(sheet, fmt::format("{} unit", units), {0.13f, 0.19f, 0.33f, 0.33f}, 18, Skin::TextDark, Align::Center);
-    RepeatButton(_phone.Modal, sheet, "+", {0.33f, 0.19f, 0.43f, 0.33f}, [this, &listing, units] {
+    Kit::Text(sheet, fmt::format("{} unit", units), {0.145f, 0.19f, 0.315f, 0.32f}, 18, Skin::TextDark, Align::Center);
+    RepeatButton(_phone.Modal, sheet, "+", {0.315f, 0.19f, 0.415f, 0.32f}, [this, &listing, units] {
         ShowListing(listing, units + 1);
     }).Interactable = units < InvestmentRules::MaxUnits && state.Shortfall(cost + listing.UnitPrice) == 0;
     Kit::Text(sheet,
               fmt::format("Total {}\nUjrah {} tiap {}  •  pokok kembali Hari ke-{}", Rupiah(cost),
                           Rupiah(InvestmentRules::Payout(listing, units)), listing.PeriodLabel(),
                           state.Day + listing.TenorDays()),
-              {0.46f, 0.17f, 0.97f, 0.35f}, 13);
+              {0.42f, 0.17f, 0.98f, 0.34f}, 13);
 }
 
 void InvestmentApp::ConfirmInvestment(const InvestmentListing& listing, int units) {

@@ -27,8 +27,8 @@ void DrawCosts(RectTransform& sheet, int amount) {
               {0.04f, 0.78f, 0.96f, 0.87f}, 14, Skin::Accent);
     float top = 0.76f;
     for (const int days : PreviewDays) {
-        Kit::Text(sheet, fmt::format("Kalau baru dibayar {} hari lagi", days), {0.06f, top - 0.08f, 0.62f, top}, 15);
-        Kit::Text(sheet, Rupiah(PinjolRules::DebtAfter(amount, days)), {0.62f, top - 0.08f, 0.94f, top}, 15,
+        Kit::Text(sheet, fmt::format("Kalau baru dibayar {} hari lagi", days), {0.04f, top - 0.08f, 0.62f, top}, 15);
+        Kit::Text(sheet, Rupiah(PinjolRules::DebtAfter(amount, days)), {0.62f, top - 0.08f, 0.96f, top}, 15,
                   Skin::TextDark, Align::Right)
             .Style.Bold = true;
         top -= 0.085f;
@@ -107,9 +107,9 @@ void LoanApp::ShowPinjolOffer(int amount) {
                                "bicarakan sewa dengan Bu Tini (tunggakan dicatat, tanpa bunga).";
     if (const int invested = InvestmentRules::Invested(_session.State); invested > 0)
         alternatives += "  " + Rupiah(invested) + "-mu sedang terkunci di investasi — lain kali sisakan dana darurat.";
-    Kit::Text(sheet, alternatives, {0.05f, 0.22f, 0.95f, 0.49f}, 13, Skin::TextDark, Align::TopLeft);
-    Kit::Text(sheet, "Tambahan atas utang adalah riba — dan ini berbunga tiap hari.", {0.05f, 0.155f, 0.95f, 0.215f},
-              13, Skin::Accent);
+    Kit::Text(sheet, alternatives, {0.04f, 0.26f, 0.96f, 0.48f}, 13, Skin::TextDark, Align::TopLeft);
+    Kit::Text(sheet, "Tambahan atas utang adalah riba — dan ini berbunga tiap hari.", {0.04f, 0.18f, 0.96f, 0.25f}, 13,
+              Skin::Accent);
 
     _phone.Modal.Button(sheet, "Tidak jadi", {0.05f, 0.03f, 0.55f, 0.15f}, [this] {
         if (ScoreSystem* score = ScoreSystem::Instance())

@@ -11,7 +11,7 @@ namespace {
 
 using UI::CampaignUI::Picture;
 
-constexpr float LabelGap = 2;
+constexpr float LabelHeight = 26, LabelPadding = 16, LabelGap = 2;
 
 /// Slides the labels of one row of pins sideways until none covers another or leaves `left`..`right`, which like the
 /// pins are measured from the map's left edge. Their widths change with the text size and with where the player is.
@@ -70,11 +70,12 @@ RectTransform& TownApps::MapPin(RectTransform& map, const CityWorld::Pin& pin, i
     _phone.Modal.MakeButton(disc, [this, area] { _travels.TeleportTo(area); });
 
     // The name is the larger half of a pin, and a finger will go for it.
-    Image& tab = Picture(disc, "Label", Whole, Skin::Tab());
+    Image& tab = Picture(disc, "Label", Whole, Skin::Slot());
+    tab.Tint = here ? Skin::GoldLight : Colors::White;
     tab.RaycastTarget = true;
-    const float width = Kit::Caption(tab, pin.area + (here ? " • di sini" : ""), 12).PreferredWidth() + 22;
+    const float width = Kit::Caption(tab, pin.area + (here ? " • di sini" : ""), 12).PreferredWidth() + LabelPadding;
     return tab.Transform().Place({0.5f, pin.up ? 1 : 0}, {0.5f, pin.up ? 0 : 1}, {0, pin.up ? LabelGap : -LabelGap},
-                                 {width, 26});
+                                 {width, LabelHeight});
 }
 
 void TownApps::ShowContactsApp(int page) {

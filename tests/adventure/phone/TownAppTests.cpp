@@ -29,6 +29,21 @@ TEST_F(TownApps, APinOrAContactTakesDoviThere) {
     EXPECT_EQ(Session().AreaName(Stored().Area), "Jalan Kafe");
 }
 
+TEST_F(TownApps, DuringTheTutorialDoviMayLookButNotLeaveOrSpend) {
+    State state = StartOf(1);
+    state.TutorialStep = 5;
+    Open(state);
+    ReadOn();
+    OpenApp("Peta");
+    Choose({"Taman Cempaka"});
+    ExpectShown({"Selesaikan tutorial untuk bepergian dengan Peta.", "Selesaikan atau lewati tutorial"});
+    Choose({"Kembali", "Pinjol", "Lihat"});
+    EXPECT_FALSE(CanPress("Tetap pinjam"));
+    Choose({"Tidak jadi", "Kembali", "Investasi", "Buka", "Lihat penawaran (2)", "Detail"});
+    ExpectShown({"Selesaikan tutorial dulu untuk berinvestasi."});
+    EXPECT_FALSE(CanPress("Investasikan"));
+}
+
 TEST_F(TownApps, TheCalendarFollowsTheClock) {
     State state = StartOf(1);
     state.Day = 9;
