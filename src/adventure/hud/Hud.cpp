@@ -1,5 +1,7 @@
 #include "adventure/hud/Hud.h"
 
+#include "adventure/screens/Accented.h"
+
 #include <fmt/format.h>
 
 namespace Dovi::Adventure {
@@ -67,8 +69,7 @@ void Hud::UpdateVisibility() {
 }
 
 std::string Hud::Objective(std::string_view tag, std::string_view title) {
-    constexpr Color32 Accent = Skin::Accent.ToBytes();
-    return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>   {}", Accent.R, Accent.G, Accent.B, tag, title);
+    return fmt::format("{}   {}", Accented(tag), title);
 }
 
 } // namespace Dovi::Adventure

@@ -69,11 +69,16 @@ void JournalRow(RectTransform& parent, const Row& row, float y) {
             Kit::Icon(box, Skin::CheckIcon(), {0.12f, 0.16f, 0.88f, 0.84f});
     }
 
-    // A row has room for two lines, and most notes need them before they say anything.
     Text& label = Kit::Text(line, row.Label, {0.045f, 0, 1, 1}, 19,
                             Skin::TextDark.WithAlpha(row.State == RowState::Done ? 0.5f : 1));
     label.Style.Bold = row.State == RowState::Current;
     label.Style.Ellipsis = true;
+
+    // A note's lesson comes at its end, so a long one is set smaller, on several lines, before it is cut.
+    if (label.PreferredWidth() > label.Transform().Size().x) {
+        label.Style.Size = float(Kit::Scaled(16));
+        label.Style.Margin.Top = label.Style.Margin.Bottom = 0;
+    }
 }
 
 } // namespace

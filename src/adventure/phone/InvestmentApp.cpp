@@ -1,6 +1,7 @@
 #include "adventure/phone/InvestmentApp.h"
 
 #include "adventure/points/AdventurePoint.h"
+#include "adventure/screens/Accented.h"
 #include "adventure/screens/RepeatButton.h"
 #include "base/NumberFormat.h"
 #include "framework/systems/ScoreSystem.h"
@@ -39,11 +40,6 @@ void DrawOffer(RectTransform& row, const InvestmentListing& offer) {
     Image& bar = Kit::Panel(row, {0.027f, 0.13f, 0.5f, 0.24f}, Unfunded);
     Kit::Panel(bar, {0, 0, Clamp01(float(offer.FundedPercent) / 100), 1}, Skin::Orange);
     Kit::Text(row, fmt::format("Terkumpul {}%", offer.FundedPercent), {0.51f, 0.09f, 0.75f, 0.28f}, 12);
-}
-
-std::string Accented(std::string_view text) {
-    constexpr Color32 Accent = Skin::Accent.ToBytes();
-    return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", Accent.R, Accent.G, Accent.B, text);
 }
 
 void DrawTerms(RectTransform& sheet, const InvestmentListing& offer) {
@@ -107,7 +103,8 @@ void InvestmentApp::ShowInvestmentApp(int page) {
     Kit::Text(summary,
               fmt::format("Diinvestasikan {}  •  {} aktif  •  {}/{} kartu", Rupiah(InvestmentRules::Invested(state)),
                           state.Holdings.size(), state.Cards.size(), cards.size()),
-              {0.01f, 0, 0.73f, 1}, 14);
+              {0.01f, 0, 0.73f, 1}, 14)
+        .Style.Wrap = false;
     _phone.Modal.Button(summary, "Portofolio", {0.74f, 0.12f, 0.98f, 0.88f}, [this] { ShowPortfolio(0); });
 
     const Page shown(cards.size(), RowsPerPage, page);
@@ -193,7 +190,8 @@ void InvestmentApp::DrawUnitPicker(RectTransform& sheet, const InvestmentListing
               fmt::format("Total {}\nUjrah {} tiap {}  •  pokok kembali Hari ke-{}", Rupiah(cost),
                           Rupiah(InvestmentRules::Payout(listing, units)), listing.PeriodLabel(),
                           state.Day + listing.TenorDays()),
-              {0.42f, 0.17f, 0.98f, 0.34f}, 13);
+              {0.42f, 0.17f, 0.98f, 0.34f}, 13)
+        .Style.Wrap = false;
 }
 
 void InvestmentApp::ConfirmInvestment(const InvestmentListing& listing, int units) {
