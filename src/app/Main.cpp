@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
 
         BuildSettings settings;
         settings.Demo &= !options.Full;
+        settings.Console = DOVI_CONSOLE;
         InstallGame(settings);
         window.Run();
     });

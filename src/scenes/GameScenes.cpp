@@ -8,6 +8,7 @@
 #include "scenes/chapters/ChapterScene.h"
 #include "scenes/cutscenes/Cutscenes.h"
 #include "scenes/menus/Menus.h"
+#include "scenes/warung/WarungStory.h"
 
 namespace Dovi {
 namespace {
@@ -19,6 +20,9 @@ void RegisterScenes() {
     Scenes::Register(Names::Chapter1Cutscene, Authored::BuildChapter1Cutscene);
     Scenes::Register(Names::Chapter1Ending, Authored::BuildChapter1Ending);
     Scenes::Register(Names::Chapter2Cutscene, Authored::BuildChapter2Cutscene);
+    Scenes::Register("WarungStory", Authored::BuildWarungStory);
+    Scenes::Register("Chapter2Story", Authored::BuildChapter2Story);
+    Scenes::Register("Chapter3Story", Authored::BuildChapter3Story);
     for (int chapter = 1; chapter <= Adventure::AdventureContent::ChapterCount; ++chapter)
         Scenes::Register(Names::SceneFor(chapter), [chapter] { Authored::BuildChapterScene(chapter); });
 }

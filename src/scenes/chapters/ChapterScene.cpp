@@ -1,11 +1,14 @@
 #include "scenes/chapters/ChapterScene.h"
 
 #include "adventure/AdventureGame.h"
+#include "adventure/console/ConsoleLink.h"
 #include "adventure/points/WorldLabel.h"
 #include "adventure/wardrobe/Wardrobe.h"
+#include "framework/dev/DoviDevConsole.h"
 #include "framework/floor/YSortOrder.h"
 #include "interface/effects/FloatingPrompt.h"
 #include "model/content/AdventureContent.h"
+#include "scenes/BuildSettings.h"
 #include "scenes/cast/Extras.h"
 #include "scenes/cast/Sheets.h"
 #include "scenes/chapters/HandBuiltArea.h"
@@ -102,6 +105,15 @@ void FurnishStation(const HandBuiltArea& station, int chapter) {
     }
 }
 
+/// The browser's build is for players only, and is a smaller download without the console's library.
+void AddConsole([[maybe_unused]] AdventureGame& game) {
+#ifndef __EMSCRIPTEN__
+    GameObject& console = GameObject::Create("Developer console");
+    console.AddComponent<ConsoleLink>(game);
+    console.AddComponent<Dev::DoviDevConsole>();
+#endif
+}
+
 } // namespace
 
 void BuildChapterScene(int chapter) {
@@ -130,7 +142,9 @@ void BuildChapterScene(int chapter) {
     }
 
     AddPlayer(setup.Spawns.at(std::size_t(content.StartArea)));
-    GameObject::Create("Adventure").AddComponent<AdventureGame>(std::move(setup));
+    auto& game = GameObject::Create("Adventure").AddComponent<AdventureGame>(std::move(setup));
+    if (Shared<BuildSettings>().Console)
+        AddConsole(game);
 }
 
 } // namespace Dovi::Authored

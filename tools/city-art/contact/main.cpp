@@ -1,5 +1,7 @@
+#include "adventure/placeholders/PixelArt.h"
 #include "common/Lettering.h"
 #include "common/Png.h"
+#include "model/content/AdventureContent.h"
 
 #include <fmt/core.h>
 
@@ -27,10 +29,8 @@ std::map<std::string, std::vector<Path>> FindPictures(const Path& assets) {
 }
 
 /// The picture on grey, so that its clear parts show, under its name and size.
-Canvas Captioned(const Path& file) {
-    const Canvas picture = LoadPng(file);
-    const Canvas caption =
-        Text(fmt::format("{} {}x{}", file.stem().string(), picture.Width(), picture.Height()), Plaster[2]);
+Canvas Captioned(const Canvas& picture, std::string_view name) {
+    const Canvas caption = Text(fmt::format("{} {}x{}", name, picture.Width(), picture.Height()), Plaster[2]);
     Canvas card(std::max(picture.Width(), caption.Width()), CaptionHeight + picture.Height());
     card.Blit(caption, {});
     card.Fill(picture.Bounds().Moved(0, CaptionHeight), Stone[2]);
@@ -50,6 +50,12 @@ public:
         _pen.X += picture.Width() + Gap;
     }
 
+    void AddHeading(const std::string& title) {
+        NewLine();
+        Add(Text(title, Gold[1], Font::Large).Scaled(2));
+        NewLine();
+    }
+
     void NewLine() { _pen = {Gap, _canvas.Height()}; }
 
     Canvas Mounted() const {
@@ -63,15 +69,37 @@ private:
     Point _pen{Gap, Gap};
 };
 
+Canvas Captioned(const Engine::Sprite& sprite) {
+    const Engine::Bitmap pixels = sprite.Source->Pixels();
+    Canvas picture(pixels.Width, pixels.Height);
+    picture.Filter(picture.Bounds(), [&](int x, int y, Pixel) { return pixels.At(x, y); });
+    return Captioned(picture, sprite.Source->Name());
+}
+
+/// These have no files: the game draws them when asked.
+void AddPlaceholders(Page& page) {
+    namespace PixelArt = Adventure::PixelArt;
+    constexpr int AreasThatDiffer = 3;
+    page.AddHeading("Placeholders");
+    for (int chapter = 1; chapter <= Adventure::AdventureContent::ChapterCount; ++chapter)
+        for (int area = 0; area < AreasThatDiffer; ++area)
+            page.Add(Captioned(PixelArt::Room(chapter, area)));
+    for (const char* name : {"Dovi", "Naya", "Dimas", "Raka", "Bu Siti", "Ustadz Farid"})
+        for (const bool back : {false, true})
+            for (const int frame : {0, 1})
+                page.Add(Captioned(PixelArt::Person(name, frame, back)));
+    for (const char* kind : {"inspect", "budget", "flow", "document"})
+        page.Add(Captioned(PixelArt::Object(kind)));
+}
+
 Canvas ContactSheet(const Path& assets) {
     Page page;
     for (const auto& [folder, files] : FindPictures(assets)) {
-        page.NewLine();
-        page.Add(Text(folder, Gold[1], Font::Large).Scaled(2));
-        page.NewLine();
+        page.AddHeading(folder);
         for (const Path& file : files)
-            page.Add(Captioned(file));
+            page.Add(Captioned(LoadPng(file), file.stem().string()));
     }
+    AddPlaceholders(page);
     return page.Mounted();
 }
 
