@@ -26,7 +26,8 @@ TEST_F(Console, ItWarpsToEveryAreaOfEveryChapter) {
         Shot(fmt::format("console-{}", chapter));
         for (const std::string& area : Game().Content().Areas) {
             Press("Warp to: " + area);
-            EXPECT_EQ(Session().AreaName(Session().AreaOf(Session().PlayerPosition())), area);
+            EXPECT_EQ(Session().PlayerPosition(), Session().Spawns.at(std::size_t(Session().AreaIndex(area))));
+
             EXPECT_EQ(Session().AreaName(), area);
         }
         Press("Close Console (F1)");

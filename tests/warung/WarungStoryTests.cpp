@@ -65,7 +65,8 @@ TEST_F(Warung, TheMealIsPlayedToTheChaptersEnding) {
     Press("Ya");
     Phone->Wait(1);
 
-    for (const auto& [place, words] : {std::pair{"Seat", "Pesan dulu di kasir"}, {"Menu", "Nasi telur Rp12.000"}}) {
+    for (const auto& [place, words] :
+         {std::pair{"Meja jendela", "Pesan dulu di kasir"}, {"Papan menu", "Nasi telur Rp12.000"}}) {
         Use(place);
         See(words);
         Read();
@@ -83,7 +84,7 @@ TEST_F(Warung, TheMealIsPlayedToTheChaptersEnding) {
     Read();
 
     EXPECT_FALSE(Scenes::FindByName("Raka"));
-    Use("Seat");
+    Use("Meja jendela");
     See("Beberapa saat kemudian...");
     ASSERT_TRUE(Phone->WaitUntil(DialogueManager::AnyActive));
     EXPECT_TRUE(Scenes::FindByName("Raka"));

@@ -38,6 +38,10 @@ struct Context {
         ImGuiStyle& style = ImGui::GetStyle();
         style.AntiAliasedFill = style.AntiAliasedLines = false;
         style.WindowBorderSize = style.ScrollbarRounding = 0;
+
+        // Tight, so that a long list of buttons fits without scrolling.
+        style.ItemSpacing = {4, 2};
+        style.FramePadding = {4, 2};
         Letters = &UploadFont();
     }
     Context(const Context&) = delete;

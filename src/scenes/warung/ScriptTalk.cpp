@@ -51,7 +51,9 @@ private:
         _line->Tint = PixelSkin::TextDark;
         _line->Style.Alignment = Align::TopLeft;
         _line->Style.Margin = {30, 36, 180, 20};
-        _speaker = UI::SpeakerTab(CampaignUI::Text(panel.AddChild("Name"), "", Whole, 17), {24, {150, 40}, 17});
+        Image& tab = CampaignUI::Panel(panel, "SpeakerTab", Whole, Colors::White);
+        _speaker =
+            UI::SpeakerTab(CampaignUI::Text(tab, "", Whole, 17), {.Left = 24, .Size = {160, 38}, .TextSize = 17});
 
         Button& button = CampaignUI::Button(panel, "Lanjut", Whole, next);
         button.Navigable = false;

@@ -21,7 +21,7 @@ DialogueLine Ask(Person person, std::string text, std::vector<DialogueChoice> ch
 }
 
 DialogueRef Order() {
-    constexpr int Served = 2, Leave = -1;
+    constexpr int Served = 2;
     const auto dish = [](const std::string& name, const char* id, int price) -> DialogueChoice {
         return {.ChoiceText = name + " • " + Rupiah(price),
                 .NextLineIndex = Served,
@@ -31,10 +31,8 @@ DialogueRef Order() {
     return MakeDialogue({
         Say(Person::BuSiti, "Monggo, Nak. Wajah baru, ya? Dari jalannya saja sudah kelihatan lapar."),
         Ask(Person::BuSiti, "Mau makan apa? Bayar di depan, biar makannya tenang.",
-            {dish("Nasi telur", "telur", 12'000),
-             dish("Bakso", "bakso", 15'000),
-             dish("Ayam geprek", "geprek", 18'000),
-             {.ChoiceText = "Lihat-lihat dulu, Bu.", .NextLineIndex = Leave}}),
+            {dish("Nasi telur", "telur", 12'000), dish("Bakso", "bakso", 15'000),
+             dish("Ayam geprek", "geprek", 18'000)}),
         Say(Person::BuSiti, "Siap. Duduk di meja dekat jendela, ya, anginnya enak. Nanti Ibu antar."),
     });
 }
@@ -47,7 +45,7 @@ DialogueRef Conflict() {
         Say(Person::Raka, "Bu Siti! Katanya kulkasnya mati? Ini ada pinjaman, cair hari ini. Tinggal tanda tangan!"),
         Say(Person::BuSiti, "Pinjam sejuta, kembalinya sejuta tiga ratus. Berat, Ka. Tapi tanpa kulkas, ayam Ibu "
                             "bisa basi semua."),
-        Say(Person::Raka, "Makanya jangan kelamaan mikir. Eh, Mas yang bawa buku! Bantu yakinkan Bu Siti, dong."),
+        Say(Person::Raka, "Makanya jangan kelamaan mikir. Eh, kamu yang bawa buku! Bantu yakinkan Bu Siti, dong."),
         Ask(Person::Dovi, "Dua-duanya menatapku. Apa yang sebaiknya kukatakan?",
             {{.ChoiceText = "Ambil saja, Bu. Yang penting warung tetap buka.",
               .NextLineIndex = Quick,

@@ -20,9 +20,14 @@ using PointType = World::RestaurantStoryPoint::PointType;
 const Rect Reach{-0.4f, -0.05f, 0.4f, 1.15f};
 constexpr int MinutesToNoon = 6 * 60;
 
-GameObject& Usable(GameObject& object, std::string_view label) {
-    Adventure::WorldLabel(object, label, Reach.Max.y + 0.2f, 0.42f, UI::PixelSkin::TextLight);
-    GameObject& interaction = object.AddChild(std::string(label));
+GameObject& Labelled(GameObject& object) {
+    Adventure::WorldLabel(object, object.Name, Reach.Max.y + 0.2f, 0.42f, UI::PixelSkin::TextLight);
+    return object;
+}
+
+/// The child that takes what using the object does.
+GameObject& Usable(GameObject& object) {
+    GameObject& interaction = object.AddChild("Interaction");
     AddReach(interaction, Reach);
     return interaction;
 }
@@ -36,12 +41,15 @@ void AddMeal(const HandBuiltArea& warung, Player::PlayerController& player) {
     story.PlayerController = player;
     auto& trigger = GameObject::Create("Warung story").AddComponent<World::RestaurantStoryTrigger>(std::move(story));
 
-    const auto addPoint = [&](GameObject& object, std::string_view label, PointType type) {
-        Usable(object, label).AddComponent<World::RestaurantStoryPoint>(type, trigger);
+    const auto spot = [&](const char* name) -> GameObject& { return GameObject::Create(name, warung.Spot(name)); };
+    const auto addPoint = [&](GameObject& object, PointType type) {
+        Usable(object).AddComponent<World::RestaurantStoryPoint>(type, trigger);
     };
-    addPoint(AddPerson(Person::BuSiti, warung.Spot("Bu Siti")), "Bu Siti", PointType::Cashier);
-    addPoint(GameObject::Create("Seat", warung.Spot("Meja jendela")), "Meja jendela", PointType::Seat);
-    addPoint(GameObject::Create("Menu", warung.Spot("Papan menu")), "Papan menu", PointType::Menu);
+    addPoint(Labelled(AddPerson(Person::BuSiti, warung.Spot("Bu Siti"))), PointType::Cashier);
+    addPoint(Labelled(spot("Meja jendela")), PointType::Seat);
+
+    // A label would cover the prices on the board.
+    addPoint(spot("Papan menu"), PointType::Menu);
 }
 
 } // namespace
@@ -62,7 +70,7 @@ void BuildWarungStory() {
 
     AddMeal(warung, player);
     AddVoucher(street.Spot("Discovery"));
-    AddScriptTalk(Usable(AddPerson(Person::Naya, street.Spot("Naya")), "Naya"), WarungDialogues::NayaScript(), "Sapa",
+    AddScriptTalk(Usable(Labelled(AddPerson(Person::Naya, street.Spot("Naya")))), WarungDialogues::NayaScript(), "Sapa",
                   controls);
     GameObject::Create("Opening monologue")
         .AddComponent<World::OpeningMonologueTrigger>(WarungDialogues::Opening(), &Cast::Get(Person::Dovi));
