@@ -77,7 +77,7 @@ void BoardScreen::DrawBody(const BoardView& view) {
     if (view.Board.IsBudget())
         return DrawBudget(view);
     if (view.Board.Kind == Kinds::Inspect)
-        return DrawInspection(view, InspectedPicture());
+        return DrawInspection(view, Inspected());
 
     const auto select = [this](int card) {
         _selectedCard = card;
@@ -91,10 +91,12 @@ void BoardScreen::DrawBody(const BoardView& view) {
     });
 }
 
-Sprite BoardScreen::InspectedPicture() const {
-    return _board.Id == "c3.rules"
-               ? _promotionIcon
-               : Resources::LoadSprite(_board.Id == "c4.inspect" ? "Story/Radio" : "Story/Evidence");
+Exhibit BoardScreen::Inspected() const {
+    if (_board.Id == "c3.rules")
+        return {_promotionIcon};
+    if (_board.Id == "c4.inspect")
+        return {Resources::LoadSprite("Story/Radio"), "RADIO  /  S-014", "▥   ───   ◉"};
+    return {Resources::LoadSprite("Story/Evidence")};
 }
 
 void BoardScreen::DrawFooter(const BoardView& view, const Feedback& feedback) {

@@ -24,7 +24,7 @@ private:
     void DrawFooter(const BoardView& view, const Feedback& feedback);
     void ShowJudgement(const Feedback& feedback);
     void AddBackButton(RectTransform& card, float left, float right);
-    Sprite InspectedPicture() const;
+    Exhibit Inspected() const;
 
     void Commit();
     void Hint();

@@ -19,8 +19,15 @@ struct BoardView {
 /// The order of a meal or a plan, one need at a time, with what is left of the budget.
 void DrawBudget(const BoardView& view);
 
+struct Exhibit {
+    Sprite Picture;
+
+    /// The two ends of a plate under the picture, for a thing that has one.
+    std::string_view Name, Marks;
+};
+
 /// A picture of the thing, and a button for each detail to examine.
-void DrawInspection(const BoardView& view, Sprite picture);
+void DrawInspection(const BoardView& view, const Exhibit& exhibit);
 
 /// Cards on the left, slots on the right. `selectedCard` is -1 for none.
 void DrawSorting(const BoardView& view, int selectedCard, const std::function<void(int card)>& select,

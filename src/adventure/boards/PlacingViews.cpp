@@ -7,7 +7,7 @@ constexpr char DoneMark[] = "Sudah • ";
 
 // With more cards than this, a row is too low for two lines of the usual size.
 constexpr int RoomyRows = 3;
-constexpr Color DoneTint{0.8f, 0.93f, 0.74f};
+constexpr Color DoneTint{0.8f, 0.93f, 0.74f}, ExhibitFrame{0.3f, 0.32f, 0.3f};
 
 Anchors Row(float left, float right, int index, int count) {
     const float height = 0.43f / float(count), bottom = 0.66f - height * float(index + 1);
@@ -25,10 +25,16 @@ void StyleAsSlip(Button& button, bool done) {
 
 } // namespace
 
-void DrawInspection(const BoardView& view, Sprite picture) {
-    Image& frame = Kit::Panel(view.Card.AddChild("Exhibit", {0.05f, 0.29f, 0.52f, 0.64f}), Whole, {0.3f, 0.32f, 0.3f});
-    frame.Owner().AddComponent<AspectFitter>(AspectFitter::Mode::FitInParent, picture.AspectRatio());
-    Kit::Frame(frame, Whole, picture).Transform().Inset(3);
+void DrawInspection(const BoardView& view, const Exhibit& exhibit) {
+    constexpr float PlateHeight = 28;
+    Image& frame = Kit::Panel(view.Card.AddChild("Exhibit", {0.05f, 0.29f, 0.52f, 0.64f}), Whole, ExhibitFrame);
+    frame.Owner().AddComponent<AspectFitter>(AspectFitter::Mode::FitInParent, exhibit.Picture.AspectRatio());
+    Kit::Frame(frame, Whole, exhibit.Picture).Transform().Inset(3);
+    if (!exhibit.Name.empty()) {
+        RectTransform& plate = Kit::Panel(frame, Whole, ExhibitFrame).Transform().Stretch({0, 0, 1, 0}, {0, -PlateHeight}, Vec2(0));
+        Kit::Text(plate, exhibit.Name, {0, 0, 0.55f, 1}, 18, Kit::Paper);
+        Kit::Text(plate, exhibit.Marks, {0.55f, 0, 1, 1}, 18, Kit::Paper, Align::Right);
+    }
     for (int card = 0; card < view.CardCount(); ++card) {
         const bool examined = view.Placements[card] == 0;
         const float bottom = 0.55f - 0.09f * float(card);

@@ -7,12 +7,15 @@ namespace Dovi::Adventure {
 using World::SceneDoor;
 
 SceneDoor* DoorRoutes::NextDoor(int currentArea, int targetArea) {
-    if (_doorFrom != currentArea || _doorTo != targetArea) {
-        _doorFrom = currentArea;
-        _doorTo = targetArea;
-        _doorCache = Search(currentArea, targetArea);
-    }
-    return _doorCache.Get();
+    const bool isCached = _doorFrom == currentArea && _doorTo == targetArea;
+    return isCached ? _doorCache.Get() : CacheDoor(currentArea, targetArea, Search(currentArea, targetArea));
+}
+
+SceneDoor* DoorRoutes::CacheDoor(int currentArea, int targetArea, SceneDoor* door) {
+    _doorFrom = currentArea;
+    _doorTo = targetArea;
+    _doorCache = door;
+    return door;
 }
 
 SceneDoor* DoorRoutes::Search(int currentArea, int targetArea) const {

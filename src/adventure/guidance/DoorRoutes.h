@@ -14,6 +14,7 @@ public:
     World::SceneDoor* NextDoor(int currentArea, int targetArea);
 
 private:
+    World::SceneDoor* CacheDoor(int currentArea, int targetArea, World::SceneDoor* door);
     World::SceneDoor* Search(int currentArea, int targetArea) const;
 
     std::vector<Handle<World::SceneDoor>> _doors;

@@ -39,7 +39,7 @@ void StatusIcon(RectTransform& board, Sprite sprite, float centerY) {
 } // namespace
 
 void StatusBoard::Awake() {
-    BuildBoard();
+    BuildStatusBoard();
     _energy = StatusBar("Energy", Skin::BoltIcon(), -158, {0.55f, 0.88f, 0.36f}, "");
     _logic = StatusBar("Financial logic", Skin::ChartIcon(), -194, {0.45f, 0.7f, 1}, "Logika Finansial");
     _sharia = StatusBar("Sharia compliance", Skin::CrescentIcon(), -230, {1, 0.8f, 0.3f}, "Kepatuhan Syariah");
@@ -47,7 +47,7 @@ void StatusBoard::Awake() {
     RefreshStatusBoard();
 }
 
-void StatusBoard::BuildBoard() {
+void StatusBoard::BuildStatusBoard() {
     RectTransform& board = Picture(*this, "Status board", Whole, Skin::Button());
     board.Place(TopLeft, TopLeft, {Left, -22}, {Width, 130});
     _statusFade = board.Owner().AddComponent<CanvasGroup>();
@@ -73,7 +73,7 @@ StatusBoard::Bar StatusBoard::StatusBar(const std::string& name, Sprite icon, fl
     return {bar.Owner().AddComponent<Slider>(fill), StatusText(bar, 13, Align::Center), std::move(label)};
 }
 
-void StatusBoard::Bar::Set(float percent01) const {
+void StatusBoard::Bar::SetBar(float percent01) const {
     Fill->SetValue(percent01);
     Caption->SetText(fmt::format("{}{}{}%", Label, Label.empty() ? "" : "  ", RoundToInt(Fill->Value() * 100)));
 }
@@ -87,10 +87,10 @@ void StatusBoard::FollowSystems() {
     if (CurrencySystem* money = CurrencySystem::Instance())
         Listen(money->OnMoneyChanged, [this](int amount) { RefreshStatusMoney(amount); });
     if (EnergySystem* energy = EnergySystem::Instance())
-        Listen(energy->OnEnergyChanged, [this](float percent01) { _energy.Set(percent01); });
+        Listen(energy->OnEnergyChanged, [this](float percent01) { RefreshStatusEnergy(percent01); });
     if (ScoreSystem* score = ScoreSystem::Instance()) {
-        Listen(score->OnFinancialLogicChanged, [this](float percent01) { _logic.Set(percent01); });
-        Listen(score->OnShariaComplianceChanged, [this](float percent01) { _sharia.Set(percent01); });
+        Listen(score->OnFinancialLogicChanged, [this](float percent01) { RefreshStatusLogic(percent01); });
+        Listen(score->OnShariaComplianceChanged, [this](float percent01) { RefreshStatusSharia(percent01); });
     }
 }
 
@@ -108,9 +108,9 @@ void StatusBoard::RefreshStatusBoard() {
     const EnergySystem* energy = EnergySystem::Instance();
     const ScoreSystem* score = ScoreSystem::Instance();
     RefreshStatusMoney(money ? money->CurrentMoney() : _session.State.Money);
-    _energy.Set(energy ? energy->EnergyPercent01() : 1);
-    _logic.Set(score ? score->FinancialLogicPercent01() : 0.5f);
-    _sharia.Set(score ? score->ShariaCompliancePercent01() : 0.5f);
+    RefreshStatusEnergy(energy ? energy->EnergyPercent01() : 1);
+    RefreshStatusLogic(score ? score->FinancialLogicPercent01() : 0.5f);
+    RefreshStatusSharia(score ? score->ShariaCompliancePercent01() : 0.5f);
 }
 
 void StatusBoard::RefreshLocation() {

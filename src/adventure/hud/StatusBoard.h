@@ -22,16 +22,19 @@ private:
         Handle<Text> Caption;
         std::string Label;
 
-        void Set(float percent01) const;
+        void SetBar(float percent01) const;
     };
 
     void Awake() override;
-    void BuildBoard();
+    void BuildStatusBoard();
     Bar StatusBar(const std::string& name, Sprite icon, float top, Color color, std::string label);
     void FollowSystems();
     void RefreshStatusBoard();
     void RefreshLocation();
     void RefreshStatusMoney(int amount);
+    void RefreshStatusEnergy(float percent01) { _energy.SetBar(percent01); }
+    void RefreshStatusLogic(float percent01) { _logic.SetBar(percent01); }
+    void RefreshStatusSharia(float percent01) { _sharia.SetBar(percent01); }
 
     ChapterSession& _session;
     Handle<CanvasGroup> _statusFade;

@@ -62,16 +62,19 @@ void TouchControls::DpadButton(const std::string& name, Vec2 direction, float ro
     auto& button = face.Owner().AddComponent<Button>();
     button.Navigable = false;
 
+    AddPadTrigger(button.OnPointerDown, direction, true);
+    AddPadTrigger(button.OnPointerUp, direction, false);
+    AddPadTrigger(button.OnPointerExit, direction, false);
+
     // A thumb that rolls from one arrow onto the next goes on steering, which is also all that a floating pad has.
-    const auto press = [this, direction](PointerEvent& pointer) { PressDpad(pointer.Id, direction, pointer.IsDown); };
-    const auto release = [this, direction](PointerEvent& pointer) { PressDpad(pointer.Id, direction, false); };
-    button.OnPointerDown.Add(press);
-    button.OnPointerEnter.Add([this, press](PointerEvent& pointer) {
+    button.OnPointerEnter.Add([this, direction](PointerEvent& pointer) {
         if (pointer.IsTouch || pointer.Dragged == &_joystick->Owner())
-            press(pointer);
+            PressDpad(pointer.Id, direction, pointer.IsDown);
     });
-    button.OnPointerUp.Add(release);
-    button.OnPointerExit.Add(release);
+}
+
+void TouchControls::AddPadTrigger(Event<PointerEvent&>& trigger, Vec2 direction, bool pressed) {
+    trigger.Add([this, direction, pressed](PointerEvent& pointer) { PressDpad(pointer.Id, direction, pressed); });
 }
 
 void TouchControls::BuildInteractButton() {

@@ -28,6 +28,7 @@ private:
     void BuildDpad();
     void BuildInteractButton();
     void DpadButton(const std::string& name, Vec2 direction, float rotation);
+    void AddPadTrigger(Event<PointerEvent&>& trigger, Vec2 direction, bool pressed);
     void PressDpad(std::int64_t pointer, Vec2 direction, bool pressed);
 
     ChapterSession& _session;

@@ -16,17 +16,21 @@ constexpr char NightSuffix[] = "_Malam", LampsSuffix[] = "_Lampu";
 /// How far the camera may look past a room's walls, so that its door and corners come out from under the HUD.
 constexpr Vec2 RoomMargin{1.5f, 0.9f};
 
+void AddNightSwap(SpriteRenderer& renderer, Sprite day, Sprite night) {
+    renderer.Owner().AddComponent<NightSwap>(renderer, day, night);
+}
+
 void AddPictures(GameObject& map, const std::string& path, float pixelsPerUnit) {
     const Sprite day = Resources::LoadSprite(path, pixelsPerUnit);
     auto& picture = map.AddComponent<SpriteRenderer>(day);
     if (const Sprite night = Resources::LoadSprite(path + NightSuffix, pixelsPerUnit))
-        map.AddComponent<NightSwap>(picture, day, night);
+        AddNightSwap(picture, day, night);
 
     // The night's light can only darken, so what glows is a picture of its own that the light leaves alone.
     if (const Sprite lamps = Resources::LoadSprite(path + LampsSuffix, pixelsPerUnit)) {
         auto& glow = map.AddChild("Lamps").AddComponent<SpriteRenderer>(Sprite(), 1);
         glow.Lit = false;
-        map.AddComponent<NightSwap>(glow, Sprite(), lamps);
+        AddNightSwap(glow, Sprite(), lamps);
     }
 }
 

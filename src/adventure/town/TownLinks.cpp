@@ -30,16 +30,20 @@ void HideNamed(const std::vector<GameObject*>& objects, const std::vector<std::s
 TownLinks::TownLinks(ChapterSession& session, const CityWorld::Spec* spec)
     : _session(session), _city(CityWorld::Build(spec)),
       _refreshing(session.OnChanged.Subscribe([this] { RefreshEntranceMarkers(); })) {
-    session.Centers.insert(session.Centers.end(), _city.Centers.begin(), _city.Centers.end());
-    session.Spawns.insert(session.Spawns.end(), _city.Spawns.begin(), _city.Spawns.end());
-    if (session.Centers.size() != session.Content.Areas.size())
-        Log::Error(fmt::format("[Dovi] Jumlah area tidak cocok: {} pusat vs {} nama area.", session.Centers.size(),
-                               session.Content.Areas.size()));
+    BuildCity(spec);
+}
+
+void TownLinks::BuildCity(const CityWorld::Spec* spec) {
+    _session.Centers.insert(_session.Centers.end(), _city.Centers.begin(), _city.Centers.end());
+    _session.Spawns.insert(_session.Spawns.end(), _city.Spawns.begin(), _city.Spawns.end());
+    if (_session.Centers.size() != _session.Content.Areas.size())
+        Log::Error(fmt::format("[Dovi] Jumlah area tidak cocok: {} pusat vs {} nama area.", _session.Centers.size(),
+                               _session.Content.Areas.size()));
     if (!spec)
         return;
     BuildSceneDoors(*spec);
     BuildEntranceMarkers();
-    BuildRoadDoors(session, _city, spec->roads);
+    BuildRoadDoors(_session, _city, spec->roads);
     RetireUnusedAreas(*spec);
 }
 

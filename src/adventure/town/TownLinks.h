@@ -25,6 +25,7 @@ private:
         int Destination = -1;
     };
 
+    void BuildCity(const CityWorld::Spec* spec);
     void BuildSceneDoors(const CityWorld::Spec& spec);
     void BuildEntranceMarkers();
     void RetireUnusedAreas(const CityWorld::Spec& spec);
