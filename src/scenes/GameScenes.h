@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/BuildSettings.h"
+#include "scenes/settings/BuildSettings.h"
 
 namespace Dovi {
 

@@ -124,14 +124,14 @@ TEST_F(Station, StepsAreHeardAndTheCatMeowsOnceASecondAtMost) {
 
 TEST_F(Station, TheDoorAsksAgainOnlyAfterSteppingBack) {
     const Vec2 spawn = Hero().Body().Position();
-    ASSERT_EQ(WalkTo("Pintu keluar"), WalkResult::Interrupted);
+    ASSERT_EQ(WalkTo("Door to Depan stasiun"), WalkResult::Interrupted);
     Settle("door");
     EXPECT_TRUE(Phone.Shows("Keluar ke Depan stasiun?"));
     Press("Tidak");
     EXPECT_FALSE(Hero().InputBlocked());
 
     ASSERT_EQ(Drive::Walk(Phone, spawn), WalkResult::Arrived);
-    ASSERT_EQ(WalkTo("Pintu keluar"), WalkResult::Interrupted);
+    ASSERT_EQ(WalkTo("Door to Depan stasiun"), WalkResult::Interrupted);
     Press("Ya");
     EXPECT_THAT(Hero().Body().Position(), IsNear(Scenes::FindByName("Landing")->Position(), 0.01f));
     EXPECT_NEAR(Camera::Main()->Owner().Position().x, Hero().Body().Position().x, 1);

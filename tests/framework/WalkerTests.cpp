@@ -4,6 +4,8 @@
 #include "support/StationScene.h"
 #include "walk/Walker.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Dovi::Testing {
 namespace {
 
@@ -48,18 +50,20 @@ TEST_F(Walker, AnswersTheDriversCommand) {
 }
 
 TEST_F(Walker, CrossesEveryMapOfTheTown) {
-    const auto town = nlohmann::json::parse(Resources::LoadText("Kota/city").value());
-    for (const auto& data : town.at("maps")) {
+    using namespace Adventure::CityWorld;
+    for (const MapSpec& map : Load()->maps) {
         Scenes::Load("Empty");
-        const MapLayout map{data, {200, 0}};
-        map.Build("Kota/");
-        const auto& player = AddPlayer(map.Spawn());
+        const MapFrame world{Rect::FromCenter({200, 0}, MapFrame::SizeOf(*Load(), map)), Load()->ppu};
+        BuildMap(map, world, "Kota/");
+        const Vec2 spawn = world(map.spawnX, map.spawnY);
+        const auto& player = AddPlayer(spawn);
         for (int trip = 0; trip < 4; ++trip) {
-            const Vec2 goal = map.Center + map.Size() * Vec2{Random::Range(-0.5f, 0.5f), Random::Range(-0.5f, 0.5f)};
-            EXPECT_NE(Walk(Phone, goal), WalkResult::Stuck) << data.at("area") << " to " << goal.x << ", " << goal.y;
+            const Vec2 goal =
+                world.Area.Center() + world.Area.Size() * Vec2{Random::Range(-0.5f, 0.5f), Random::Range(-0.5f, 0.5f)};
+            EXPECT_NE(Walk(Phone, goal), WalkResult::Stuck) << map.area << " to " << goal.x << ", " << goal.y;
         }
-        EXPECT_EQ(Walk(Phone, map.Spawn()), WalkResult::Arrived) << data.at("area");
-        EXPECT_THAT(player.Body().Position(), IsNear(map.Spawn(), 0.15f)) << data.at("area");
+        EXPECT_EQ(Walk(Phone, spawn), WalkResult::Arrived) << map.area;
+        EXPECT_THAT(player.Body().Position(), IsNear(spawn, 0.15f)) << map.area;
     }
 }
 

@@ -139,11 +139,11 @@ private:
 
 // DOVI_MONKEY_INPUTS and DOVI_MONKEY_SEED make a longer or another run.
 TEST_F(Mishaps, AfterRandomKeysAndFingersTheChapterCanStillBeFinished) {
-    constexpr int InputsPerSave = 1000;
     const auto setting = [](const char* name, int fallback) {
         return std::getenv(name) ? std::atoi(std::getenv(name)) : fallback;
     };
-    const int rounds = setting("DOVI_MONKEY_INPUTS", 5'000) / InputsPerSave, seed = setting("DOVI_MONKEY_SEED", 1);
+    const int inputs = setting("DOVI_MONKEY_INPUTS", 5'000), seed = setting("DOVI_MONKEY_SEED", 1);
+    const int rounds = std::clamp(inputs / 1000, 1, 10);
     Rehearse();
 
     for (int round = 0; round < rounds; ++round) {
@@ -158,7 +158,7 @@ TEST_F(Mishaps, AfterRandomKeysAndFingersTheChapterCanStillBeFinished) {
         for (unsigned steps = roundSeed * 7 % 12; steps > 0; --steps)
             Tester->Step();
         Monkey monkey(roundSeed);
-        for (int i = 0; i < InputsPerSave; ++i) {
+        for (int i = 0; i < inputs / rounds; ++i) {
             monkey.Poke(*Phone);
             if (Phone->App().IsClosed())
                 Launch();

@@ -14,7 +14,7 @@ void WalkingFrame(benchmark::State& state) {
     MemoryPreferenceStore store;
     Drive::VirtualDevice device(store);
     Testing::BuildStationScene();
-    Player::PlayerController::Find()->Body().SetPosition(Testing::MapLayout::Area("Depan stasiun").Spawn());
+    Player::PlayerController::Find()->Body().SetPosition(Authored::HandBuiltArea("Depan stasiun").Spawn());
 
     int frame = 0;
     const auto walk = [&] {

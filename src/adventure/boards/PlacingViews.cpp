@@ -31,7 +31,8 @@ void DrawInspection(const BoardView& view, const Exhibit& exhibit) {
     frame.Owner().AddComponent<AspectFitter>(AspectFitter::Mode::FitInParent, exhibit.Picture.AspectRatio());
     Kit::Frame(frame, Whole, exhibit.Picture).Transform().Inset(3);
     if (!exhibit.Name.empty()) {
-        RectTransform& plate = Kit::Panel(frame, Whole, ExhibitFrame).Transform().Stretch({0, 0, 1, 0}, {0, -PlateHeight}, Vec2(0));
+        RectTransform& plate =
+            Kit::Panel(frame, Whole, ExhibitFrame).Transform().Stretch({0, 0, 1, 0}, {0, -PlateHeight}, Vec2(0));
         Kit::Text(plate, exhibit.Name, {0, 0, 0.55f, 1}, 18, Kit::Paper);
         Kit::Text(plate, exhibit.Marks, {0.55f, 0, 1, 1}, 18, Kit::Paper, Align::Right);
     }

@@ -104,8 +104,4 @@ Sprite Reaction(Person person) {
     return WorldSheet(person, "Reaction");
 }
 
-Sprite Figure(Person person) {
-    return Resources::LoadSprite(PathOf(person, "Figures/"));
-}
-
 } // namespace Dovi::Authored::Cast

@@ -23,9 +23,6 @@ std::optional<Person> Find(std::string_view characterName);
 std::vector<Sprite> Facings(Person person);
 Sprite Reaction(Person person);
 
-/// The half-length figure of story scenes.
-Sprite Figure(Person person);
-
 } // namespace Cast
 
 } // namespace Dovi::Authored

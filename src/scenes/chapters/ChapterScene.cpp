@@ -8,13 +8,13 @@
 #include "framework/floor/YSortOrder.h"
 #include "interface/effects/FloatingPrompt.h"
 #include "model/content/AdventureContent.h"
-#include "scenes/BuildSettings.h"
 #include "scenes/cast/Extras.h"
 #include "scenes/cast/Sheets.h"
 #include "scenes/chapters/HandBuiltArea.h"
 #include "scenes/fights/Fights.h"
 #include "scenes/pieces/Pieces.h"
 #include "scenes/pieces/WorldPieces.h"
+#include "scenes/settings/BuildSettings.h"
 
 #include <set>
 
@@ -26,6 +26,9 @@ using namespace Adventure;
 constexpr char Station[] = "Dalam stasiun";
 const Rect PersonReach{-0.35f, 0, 0.35f, 1.15f}, PropReach{-0.45f, -0.05f, 0.45f, 0.85f};
 
+// Over the top of a signpost, whose own lettering it would otherwise cross.
+constexpr float LeastLabelHeight = 1.45f;
+
 Sprite Emote(std::string_view type) {
     return Resources::LoadSprite("Props/Emote" + std::string(type), Cast::PixelsPerUnit);
 }
@@ -36,7 +39,7 @@ AdventurePoint& AddPoint(GameObject& object, const std::string& target, int area
     auto& point = interaction.AddComponent<AdventurePoint>();
     point.Target = target;
     point.Area = area;
-    point.Label = WorldLabel(object, target, reach.Max.y + 0.2f, 0.42f, Skin::TextLight);
+    point.Label = WorldLabel(object, target, std::max(reach.Max.y + 0.2f, LeastLabelHeight), 0.42f, Skin::TextLight);
     return point;
 }
 

@@ -1,4 +1,4 @@
-#include "scenes/BuildSettings.h"
+#include "model/content/ReferencePages.h"
 #include "scenes/fights/Fights.h"
 
 namespace Dovi::Authored {
@@ -18,7 +18,7 @@ ActionEncounterDefinition Dressed(std::string_view sheetPath, ActionEncounterDef
     boss.VictorySound = "Audio/Arena/Victory";
     boss.EnrageSound = "Audio/Arena/Enrage";
     boss.PerfectDodgeSound = "Audio/Arena/PerfectDodge";
-    boss.ReferenceUrl = Shared<BuildSettings>().References.For(boss.Chapter);
+    boss.ReferenceUrl = Shared<Adventure::ReferencePages>().For(boss.Chapter);
     return boss;
 }
 

@@ -1,4 +1,4 @@
-#include "scenes/BuildSettings.h"
+#include "model/content/ReferencePages.h"
 #include "scenes/cast/Cast.h"
 #include "scenes/fights/Fights.h"
 
@@ -70,7 +70,7 @@ Battle::BattleEncounterDefinition DanaKilat() {
     return {
         .DoviSprite = Cast::Get(Person::Dovi).Portrait,
         .EnemySprite = Resources::LoadSprite("Encounters/DanaKilat"),
-        .ReferenceUrl = Shared<BuildSettings>().References.CreditUrl,
+        .ReferenceUrl = Shared<Adventure::ReferencePages>().CreditUrl,
         .Stages = {SmallInstalments(), RenamedInterest(), Countdown()},
     };
 }
