@@ -56,7 +56,7 @@ void PauseCard::ShowCard(bool saved, Choice focused) {
         {0.52f, 0.29f, 0.95f, 0.4f}, [this] { ToggleSetting(Accessibility::ReducedMotionKey, Choice::Motion); });
     add(Choice::Joystick, "Joystick: " + JoystickModeLabel(_touch.Mode()), {0.05f, 0.12f, 0.45f, 0.23f},
         [this] { CycleJoystickMode(); });
-    add(Choice::Leave, "Simpan & menu utama", {0.52f, 0.07f, 0.95f, 0.18f}, [this] {
+    add(Choice::Leave, "Simpan & menu utama", {0.52f, 0.12f, 0.95f, 0.23f}, [this] {
         if (_session.Save(true))
             UI::SceneTransition::Load(Core::SceneNames::MainMenu);
         else

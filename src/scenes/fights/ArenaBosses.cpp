@@ -1,5 +1,5 @@
-#include "model/content/ReferencePages.h"
 #include "scenes/fights/Fights.h"
+#include "scenes/settings/BuildSettings.h"
 
 namespace Dovi::Authored {
 namespace {
@@ -18,7 +18,7 @@ ActionEncounterDefinition Dressed(std::string_view sheetPath, ActionEncounterDef
     boss.VictorySound = "Audio/Arena/Victory";
     boss.EnrageSound = "Audio/Arena/Enrage";
     boss.PerfectDodgeSound = "Audio/Arena/PerfectDodge";
-    boss.ReferenceUrl = Shared<Adventure::ReferencePages>().For(boss.Chapter);
+    boss.ReferenceUrl = Shared<BuildSettings>().References.For(boss.Chapter);
     return boss;
 }
 

@@ -1,6 +1,6 @@
-#include "model/content/ReferencePages.h"
 #include "scenes/cast/Cast.h"
 #include "scenes/fights/Fights.h"
+#include "scenes/settings/BuildSettings.h"
 
 namespace Dovi::Authored {
 namespace {
@@ -70,7 +70,7 @@ Battle::BattleEncounterDefinition DanaKilat() {
     return {
         .DoviSprite = Cast::Get(Person::Dovi).Portrait,
         .EnemySprite = Resources::LoadSprite("Encounters/DanaKilat"),
-        .ReferenceUrl = Shared<Adventure::ReferencePages>().CreditUrl,
+        .ReferenceUrl = Shared<BuildSettings>().References.CreditUrl,
         .Stages = {SmallInstalments(), RenamedInterest(), Countdown()},
     };
 }

@@ -95,7 +95,7 @@ void BuildChapterSelect() {
     const float rowWidth = ChapterCount * (CardSize.x + CardGap) - CardGap + 2 * RowMargin;
     RectTransform& row = Pin(screen.AddChild("Cards"), At::Middle, {0, 2}, {rowWidth, CardSize.y});
     row.Owner().AddComponent<ShrinkToFit>();
-    Pin(Outlined(CenteredText(row, "Pilih Bab", Whole, 48, PixelSkin::TextLight)), At::Top, {0, 96}, {600, 80});
+    Pin(Outlined(CenteredText(row, "Pilih Bab", Whole, 48, PixelSkin::TextLight)), At::Top, {0, 84}, {600, 60});
 
     UI::ChapterSelectParts parts{.Notice = AddNotice(screen)};
     for (int chapter = 1; chapter <= ChapterCount; ++chapter)

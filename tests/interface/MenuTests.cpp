@@ -1,0 +1,158 @@
+#include "framework/core/ChapterProgress.h"
+#include "interface/InterfaceTest.h"
+#include "interface/menus/ChapterAdventure.h"
+#include "interface/menus/PauseMenuController.h"
+#include "scenes/GameScenes.h"
+#include "scenes/cutscenes/Cutscenes.h"
+
+namespace Dovi::Testing {
+namespace {
+
+namespace Save = Adventure::AdventureSave;
+
+struct Menus : InterfaceTest {
+    void Open(std::string scene) {
+        InstallGame({.FirstScene = std::move(scene)});
+        Phone.Frames(2);
+    }
+
+    /// Day 4 of the second chapter, with some money spent.
+    void SaveSecondChapter() {
+        Adventure::AdventureState state;
+        state.HighestUnlocked = 2;
+        state.CompletedChapters = {1};
+        state = state.StartChapter(2);
+        state.Day = 4;
+        state.Money = 77'000;
+        ASSERT_TRUE(Save::Store(Store, state));
+    }
+
+    Adventure::AdventureState Stored() {
+        std::string notice;
+        return Save::Load(Store, notice);
+    }
+};
+
+TEST_F(Menus, ANewGameGoesThroughItsCutsceneByTapsAlone) {
+    Open("MainMenu");
+    EXPECT_FALSE(Enabled("Lanjutkan"));
+    Press("Main Baru");
+    EXPECT_EQ(Arrival(), "Chapter1Cutscene");
+    for (int taps = 0; taps < 20 && !SceneTransition::IsRunning(); ++taps)
+        Phone.Tap({640, 200});
+    EXPECT_EQ(Arrival(), "AdventureChapter1");
+    EXPECT_EQ(Stored().TutorialStep, 1);
+}
+
+TEST_F(Menus, ASavedGameIsResumedByKeysAloneAndEnterNeverErasesIt) {
+    SaveSecondChapter();
+    Open("MainMenu");
+    Phone.PressKey(Key::Enter);
+    EXPECT_EQ(Arrival(), "ChapterSelect");
+    EXPECT_TRUE(Phone.Shows("✓ SELESAI") && Phone.Shows("▶ DIPUTAR"));
+    EXPECT_FALSE(Enabled("Ilusi Maysir"));
+    Phone.PressKey(Key::Right);
+    EXPECT_EQ(Focused(), "Jebakan Riba");
+    Phone.PressKey(Key::Enter);
+
+    // The skip comes while the cutscene is still fading in.
+    ASSERT_TRUE(Phone.WaitUntil([] { return Scenes::ActiveName() == "Chapter2Cutscene"; }));
+    Phone.PressKey(Key::Escape);
+    EXPECT_TRUE(Phone.WaitUntil([] { return Scenes::ActiveName() == "AdventureChapter2"; }));
+    EXPECT_EQ(Stored().Money, 77'000);
+}
+
+TEST_F(Menus, AnotherChapterStartsAnewOnTheSameDay) {
+    SaveSecondChapter();
+    Open("ChapterSelect");
+    Phone.Click(Phone.FindButton("Cempaka, Minggu Pertama").value().Area.Center());
+    EXPECT_EQ(Arrival(), "Chapter1Cutscene");
+    const Adventure::AdventureState state = Stored();
+    EXPECT_EQ(std::tuple(state.Chapter, state.Day, state.Money, state.HighestUnlocked), std::tuple(1, 4, 100'000, 2));
+}
+
+TEST_F(Menus, ChapterSelectSaysWhyADamagedSaveCannotBeEntered) {
+    Store.SetString(Save::Key, "{rusak");
+    Open("ChapterSelect");
+    Press("Cempaka, Minggu Pertama");
+    EXPECT_EQ(Arrival(), "ChapterSelect");
+    EXPECT_TRUE(Phone.Shows("Gunakan Main Baru untuk memulai ulang."));
+    EXPECT_EQ(Store.GetString(Save::Key), "{rusak");
+    Phone.TakeLog();
+    Phone.PressKey(Key::Escape);
+    EXPECT_EQ(Arrival(), "MainMenu");
+}
+
+TEST_F(Menus, QuittingAsksFirstAndGivesTheFocusBack) {
+    Open("MainMenu");
+    for (const Key key : {Key::Down, Key::Enter})
+        Phone.PressKey(key);
+    EXPECT_EQ(Focused(), "Batal");
+    Phone.PressKey(Key::Escape);
+    EXPECT_EQ(Focused(), "Keluar");
+    for (const Key key : {Key::Enter, Key::Left, Key::Enter})
+        Phone.PressKey(key);
+    EXPECT_TRUE(Phone.App().IsClosed());
+}
+
+TEST_F(Menus, EscapeClosesThePauseMenuThenAsksToQuitThenStopsAsking) {
+    RectTransform& canvas = CampaignUI::Canvas("Canvas", 0);
+    GameObject& menu = canvas.AddChild("Menu").Owner();
+    QuitConfirmationUI& quit = Authored::AddQuitConfirmation();
+    Add<PauseMenuController>(PauseMenuParts{.Actions = &InputActions::Default(),
+                                            .PauseMenuRoot = menu,
+                                            .PauseButton = CampaignUI::Button(canvas, "Jeda", Whole, {}),
+                                            .QuitConfirmation = quit});
+    Press("Jeda");
+    EXPECT_TRUE(menu.IsActive());
+    for (const bool asks : {false, true, false}) {
+        Phone.PressKey(Key::Escape);
+        EXPECT_FALSE(menu.IsActive());
+        EXPECT_EQ(quit.IsShowing(), asks);
+    }
+}
+
+TEST_F(Menus, AnOlderEntryPointKeepsToTheChaptersThatExist) {
+    Scenes::Register("AdventureChapter5", [] {});
+    Add<ChapterAdventure>(9);
+    Phone.Frames();
+    EXPECT_EQ(Scenes::ActiveName(), "AdventureChapter5");
+}
+
+using Cutscenes = InterfaceTest;
+
+TEST_F(Cutscenes, NextCompletesARevealBeforeItMovesOnAndAMissingSceneCanBeTriedAgain) {
+    const CutsceneScene panels{
+        {Authored::Shot("Cutscenes/Train", "Dovi", "Satu"), Authored::Shot("Cutscenes/Dimas", "", "Dua")}};
+    Authored::AddCutscenePlayer({.Scenes = {panels, {.IntroText = "Tiga"}}, .NextSceneName = "Later"});
+    Phone.Frames(2);
+    EXPECT_FALSE(Phone.Shows("Satu"));
+    for (const char* line : {"Satu", "Satu", "Dua", "Tiga"}) {
+        Phone.PressKey(Key::Space);
+        EXPECT_TRUE(Phone.Shows(line)) << line;
+    }
+    Phone.PressKey(Key::KeypadEnter);
+    EXPECT_THAT(Phone.TakeLog(), ElementsAre(HasSubstr("Scene tujuan cutscene 'Later' tidak tersedia")));
+    Scenes::Register("Later", [] {});
+    Press("Lanjut");
+    EXPECT_EQ(Arrival(), "Later");
+}
+
+TEST_F(Cutscenes, OneWithNoScenesLeadsStraightOn) {
+    Scenes::Register("Empty", [] { Authored::AddCutscenePlayer({.NextSceneName = "Later"}); });
+    Scenes::Register("Later", [] {});
+    SceneTransition::Load("Empty");
+    EXPECT_TRUE(Phone.WaitUntil([] { return Scenes::ActiveName() == "Later"; }));
+}
+
+TEST_F(Cutscenes, EachCropOfOnePictureShowsItsOwnPart) {
+    const auto region = [](Rect crop) {
+        return Authored::Shot("Cutscenes/Train", "", "", crop).CroppedSprite().Region;
+    };
+    EXPECT_EQ(region({0.5f, 0.5f, 1, 1}), (PixelRect{240, 0, 240, 135}));
+    EXPECT_EQ(region({0.1f, 0, 0.6f, 0.25f}), (PixelRect{48, 203, 240, 67}));
+    EXPECT_EQ(region({}), (PixelRect{0, 0, 480, 270}));
+}
+
+} // namespace
+} // namespace Dovi::Testing
