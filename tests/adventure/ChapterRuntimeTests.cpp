@@ -159,7 +159,7 @@ TEST_F(ChapterRuntime, ASettingRedrawsTheScreenBeneathAndLeavesTheHudUnderIt) {
 }
 
 TEST_F(ChapterRuntime, AFightCanBePausedWithASettingChangedAndTheHudStaysAway) {
-    for (const int chapter : {2, 3}) {
+    for (const int chapter : {2, 3, 4, 5}) {
         Open(Before(chapter, AdventureContent::EncounterId(chapter)));
         UseCurrentTarget();
         ASSERT_EQ(Game().Activity(), Activity::Combat);

@@ -23,7 +23,8 @@ void BuildMainMenu() {
 
     RectTransform& canvas = CampaignUI::Canvas("MainMenuCanvas", Layer::Scenery);
     AddTownBackdrop(canvas);
-    AddDriftingPicture(canvas, "Menu/Foreground", 24, At::BottomLeft);
+    constexpr Vec2 KeepDoviClearOfTheButtons{0.3f, 0};
+    AddDriftingPicture(canvas, "Menu/Foreground", 24, KeepDoviClearOfTheButtons);
 
     RectTransform& column = Pin(SafeArea(canvas).AddChild("Column"), At::Middle, {0, 10}, {600, 560});
     PinnedPicture(column, "Logo", Resources::LoadSprite("Menu/Logo"), At::Top, Vec2(0));
