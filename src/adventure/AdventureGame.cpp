@@ -178,6 +178,9 @@ void AdventureGame::Explore() {
     session.State.PlaySeconds += Time::UnscaledDelta();
     if (const int area = session.AreaOf(session.PlayerPosition()); std::exchange(session.State.Area, area) != area)
         session.RefreshHud();
+    // Walking on gives up a HUD button reached with Tab, or a later Space would press it.
+    if (session.Player->MoveInput() != Vec2(0))
+        Focus::Set(nullptr);
     _chapter->Display.Status().FadeStatusBoard(session.PlayerPosition());
     ShowPrompt();
     if (session.TutorialActive())

@@ -159,16 +159,36 @@ TEST_F(ChapterRuntime, ASettingRedrawsTheScreenBeneathAndLeavesTheHudUnderIt) {
 }
 
 TEST_F(ChapterRuntime, AFightCanBePausedWithASettingChangedAndTheHudStaysAway) {
-    for (const int chapter : {2, 3, 4, 5}) {
+    for (const auto& [chapter, setting] : {std::pair(2, "Joystick: tetap"), std::pair(3, "Gerakan: normal"),
+                                           std::pair(4, "Gerakan: dikurangi"), std::pair(5, "Gerakan: normal")}) {
         Open(Before(chapter, AdventureContent::EncounterId(chapter)));
         UseCurrentTarget();
         ASSERT_EQ(Game().Activity(), Activity::Combat);
         Phone->PressKey(Key::Escape);
-        Press(chapter == 2 ? "Joystick: tetap" : "Gerakan: normal");
+        Press(setting);
         Press("Lanjutkan");
         EXPECT_EQ(Game().Activity(), Activity::Combat);
         EXPECT_FALSE(Phone->Shows("Logika Finansial"));
     }
+}
+
+TEST_F(ChapterRuntime, WalkingOnGivesUpAHudButtonReachedWithTab) {
+    Open(StartOf(1));
+    Phone->PressKey(Key::Tab);
+    ASSERT_NE(Focus::Current(), nullptr);
+    Drive::Walk(*Phone, Session().PlayerPosition() + Vec2(1, 0));
+    Phone->PressKey(Key::Space);
+    EXPECT_EQ(Game().Activity(), Activity::World);
+}
+
+TEST_F(ChapterRuntime, TheDemoTellsTheAftermathEvenIfDoviNeverSlept) {
+    State state = Before(1, "c1.rent");
+    state.SeenStories.clear();
+    Open(state);
+    Game().Features()->Closing.EndDemo();
+    ReadOn();
+    EXPECT_THAT(Stored().SeenStories, testing::Contains(StoryContent::OfferAftermath(state.BoardTier("c1.offer"))->Id));
+    EXPECT_TRUE(Phone->FindButton("Kembali ke menu"));
 }
 
 TEST_F(ChapterRuntime, AThumbOnThePadIsLetGoWhenAScreenOpens) {

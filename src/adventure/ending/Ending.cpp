@@ -55,8 +55,12 @@ bool Ending::DemoEndsHere(const World::SceneDoor& door) const {
 }
 
 void Ending::EndDemo() {
-    const StoryScene outro = StoryContent::DemoOutroFor(_session.State.BoardTier("c1.offer"), _session.State.Debt);
-    _stories.PlayStoryOnce(&outro, [this] { ShowDemoCredits(); });
+    const int tier = _session.State.BoardTier("c1.offer");
+    // A slow first day can run into the second with no waking, which is when the aftermath is usually told.
+    _stories.PlayStoryOnce(StoryContent::OfferAftermath(tier), [this, tier] {
+        const StoryScene outro = StoryContent::DemoOutroFor(tier, _session.State.Debt);
+        _stories.PlayStoryOnce(&outro, [this] { ShowDemoCredits(); });
+    });
 }
 
 void Ending::ShowDemoCredits() {
