@@ -10,9 +10,9 @@ void BuildChapter2Cutscene() {
              "terbuka."),
         Shot("Story/kos_kamar", "Dovi (Batin)",
              "Biasanya Dimas paling dulu antre kamar mandi. Semalaman kudengar dia mondar-mandir. Ada apa, ya?"),
-        Shot("Cutscenes/Dimas", "Dimas",
+        Shot("Cutscenes/Dimas", "Dimas (tadi malam)",
              "Uang kuliah, uang makan... kenapa datangnya barengan, sih? Minta ke rumah lagi, aku nggak tega."),
-        Shot("Cutscenes/LoanOffer", "Dimas",
+        Shot("Cutscenes/LoanOffer", "Dimas (tadi malam)",
              "Katanya langsung cair, nggak pakai ribet. Tinggal pencet satu tombol, beres semua... kan?"),
     }};
     const UI::CutsceneScene title{.IntroText = "<color=#FCE07A>BAB 2  ·  JEBAKAN RIBA</color>\n"
