@@ -47,10 +47,21 @@ TEST_F(Walking, FeetThatOverhangAnEdgeAreNotHeldThere) {
     HoldFor({Key::D}, 2);
     EXPECT_THAT(Position(), IsNear(Vec2(3.86f, 0), 0.03f)) << "from off the floor, onto it and across it";
 
-    Hero.Body().SetPosition({3.98f, 0});
+    Hero.Body().SetPosition({3.98f, 0.5f});
     Hero.StopMotion();
     HoldFor({Key::A}, 0.3f);
     EXPECT_LT(Position().x, 3.5f);
+}
+
+TEST_F(Walking, FurnitureNearAWallDoesNotWedgeThePlayerOffTheFloor) {
+    AddFloor({-1, -1, 5, 1});
+    AddBlocker({1, -0.85f, 4, 0.5f});
+
+    HoldFor({Key::S}, 1);
+    HoldFor({Key::S, Key::D}, 2);
+    EXPECT_THAT(Position(), IsNear(Vec2(0.85f, -1), 0.05f));
+    HoldFor({Key::W}, 0.3f);
+    EXPECT_GT(Position().y, -0.7f);
 }
 
 TEST_F(Walking, EveryOwnerMustLetGoOrBeDestroyed) {

@@ -13,6 +13,7 @@ namespace {
 const Vec2 DefaultHalfExtents{0.16f, 0.12f};
 constexpr float Negligible = 0.0001f;
 constexpr float CornerSlowdown = 0.65f;
+constexpr float LongestShove = 0.2f;
 constexpr float LandingRingStep = 0.35f;
 constexpr int LandingRings = 2, SpotsPerRing = 8;
 constexpr std::size_t MostOverlaps = 64;
@@ -89,6 +90,21 @@ Vec2 Feet::ConstrainToFloor(Vec2 bodyPosition, Vec2 velocity) const {
     if (fits(CornerSlowdown * velocity))
         return CornerSlowdown * velocity;
     return std::abs(velocity.x) >= std::abs(velocity.y) ? across : along;
+}
+
+void Feet::UndoShoveOffFloor(Rigidbody& body) {
+    const Support support = SupportAt(body.Position());
+    if (support < _lastSupport && Distance(body.Position(), _lastPosition) < LongestShove)
+        return body.SetPosition(_lastPosition);
+    _lastPosition = body.Position();
+    _lastSupport = support;
+}
+
+Feet::Support Feet::SupportAt(Vec2 bodyPosition) const {
+    const Vec2 center = CenterAt(bodyPosition);
+    if (WalkableArea::ContainsFootprint(center, HalfExtents()))
+        return Support::Whole;
+    return WalkableArea::ContainsPoint(center) ? Support::Center : Support::None;
 }
 
 } // namespace Dovi::Player

@@ -23,9 +23,18 @@ public:
     /// As much of a velocity as stays on the floor for one physics step, sliding along its edges.
     Vec2 ConstrainToFloor(Vec2 bodyPosition, Vec2 velocity) const;
 
+    /// The floor's edge is not solid, so furniture or a passer-by can shove the feet over it. Called before every
+    /// physics step, this takes back such a shove; a teleport is left alone.
+    void UndoShoveOffFloor(Rigidbody& body);
+
 private:
+    enum class Support { None, Center, Whole };
+    Support SupportAt(Vec2 bodyPosition) const;
+
     GameObject& _owner;
     mutable Handle<CapsuleCollider> _feetCollider;
+    Vec2 _lastPosition{0};
+    Support _lastSupport = Support::None;
 };
 
 } // namespace Dovi::Player

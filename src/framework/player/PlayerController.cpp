@@ -172,6 +172,7 @@ bool PlayerController::TakeInteractPress() const {
 }
 
 void PlayerController::FixedUpdate() {
+    _feet->UndoShoveOffFloor(*_rigidbody);
     if (InputBlocked()) {
         _rigidbody->Velocity = _smoothVelocity = Vec2(0);
         return;
