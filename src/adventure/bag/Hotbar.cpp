@@ -31,7 +31,7 @@ void Hotbar::BuildHotbar() {
         _hotbarSlots.push_back(BuildSlot(index));
 
     Listen(inventory->OnInventoryChanged, [this] { RefreshHotbar(); });
-    Listen(inventory->OnSelectionChanged, [this](int) { RefreshHotbar(); });
+    Listen(inventory->OnSelectionChanged, [this](int selected) { RefreshHotbarSelection(selected); });
     RefreshHotbar();
 }
 
@@ -61,8 +61,13 @@ void Hotbar::RefreshHotbar() {
         view.Icon->Picture = slot.Icon;
         view.Icon->SetEnabled(!slot.IsEmpty() && slot.Icon);
         view.Count->SetText(CountText(slot));
-        view.Frame->Tint = int(index) == inventory.SelectedIndex() ? Skin::OrangeLight : Colors::White;
     }
+    RefreshHotbarSelection(inventory.SelectedIndex());
+}
+
+void Hotbar::RefreshHotbarSelection(int selected) {
+    for (std::size_t index = 0; index < _hotbarSlots.size(); ++index)
+        _hotbarSlots[index].Frame->Tint = int(index) == selected ? Skin::OrangeLight : Colors::White;
 }
 
 void Hotbar::AnimateHotbar() {

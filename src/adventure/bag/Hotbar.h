@@ -23,6 +23,7 @@ private:
     void AnimateHotbar();
     Slot BuildSlot(int index);
     void RefreshHotbar();
+    void RefreshHotbarSelection(int selected);
     float HiddenY() const;
 
     const ChapterSession& _session;

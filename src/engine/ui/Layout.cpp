@@ -40,7 +40,7 @@ void Slider::SetValue(float value) {
         Fill->Stretch({0, 0, _value, 1});
 }
 
-void SafeAreaFitter::Update() {
+void SafeAreaFitter::ApplySafeArea() {
     const Rect safe = Screen::SafeArea();
     Transform().Stretch({safe.Min / Screen::Size(), safe.Max / Screen::Size()});
 }

@@ -58,8 +58,9 @@ private:
 
 /// Keeps its rectangle, a child of a canvas, on the screen's safe area.
 class SafeAreaFitter : public Widget {
-    void OnEnable() override { Update(); }
-    void Update() override;
+    void OnEnable() override { ApplySafeArea(); }
+    void Update() override { ApplySafeArea(); }
+    void ApplySafeArea();
 };
 
 } // namespace Dovi::Engine
