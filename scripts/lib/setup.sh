@@ -7,7 +7,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 cache=${DOVI_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/dovi}
 
 font_package=@fontsource/pixelify-sans@5.3.1
-browser_driver_package=playwright-core@1.64.1
+# Not the newest, which refuses Debian 12's Node.js 18.
+browser_driver_package=playwright-core@1.56.1
 web_source_packages=(libsdl2 box2d freetype imgui)
 
 say() { printf '==> %s\n' "$*"; }
