@@ -65,6 +65,8 @@ void AdventureGame::Start() {
     AddMissingManagers();
     _canvas = UI::CampaignUI::Canvas("Dovi • Adventure", CanvasOrder).Owner().GetComponent<Canvas>();
     _chapter = std::make_unique<ChapterFeatures>(*this, *_canvas, _setup, std::move(state));
+    // Before the scene is bound, so that the guide knows the residents' points as it knows the authored ones.
+    StartSideQuests();
     try {
         BindOriginalScene();
     } catch (const std::exception&) {
@@ -83,6 +85,18 @@ void AdventureGame::Start() {
         _chapter->Closing.ShowEnding();
     else
         BeginChapterIntroduction(notice);
+}
+
+void AdventureGame::StartSideQuests() {
+    _chapter->Items.RestoreInventory();
+    _chapter->Items.WatchPickups();
+    _chapter->Days.SetSavedDay();
+    _chapter->Days.WatchClock();
+    _chapter->Residents.BuildQuestNpcs();
+}
+
+void AdventureGame::StopSideQuests() {
+    _chapter->Items.UnwatchPickups();
 }
 
 void AdventureGame::BindOriginalScene() {
@@ -239,8 +253,11 @@ void AdventureGame::SaveIf(bool due) {
 }
 
 void AdventureGame::OnDestroy() {
-    if (_chapter)
+    if (_chapter) {
         _chapter->Encounters.Abandon();
+        StopSideQuests();
+        _chapter->Days.UnwatchClock();
+    }
     if (_canvas)
         _canvas->Owner().Destroy();
 }

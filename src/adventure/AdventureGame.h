@@ -48,6 +48,8 @@ private:
     void OnApplicationQuit() override { SaveIf(true); }
     void OnDestroy() override;
 
+    void StartSideQuests();
+    void StopSideQuests();
     void BindOriginalScene();
     void BeginChapterIntroduction(const std::string& notice);
     void HandleEscape();

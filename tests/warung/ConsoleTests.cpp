@@ -1,3 +1,4 @@
+#include "adventure/console/ConsoleLink.h"
 #include "framework/systems/CurrencySystem.h"
 #include "model/Autoplay.h"
 #include "support/ChapterTest.h"
@@ -33,6 +34,16 @@ TEST_F(Console, ItWarpsToEveryAreaOfEveryChapter) {
         Press("Close Console (F1)");
         EXPECT_FALSE(Phone->Shows("Playtest Console"));
     }
+}
+
+TEST(ConsoleWarps, StopAtTheLastSpawnPointAndStandInForMissingNames) {
+    using Adventure::ConsoleLink;
+    const std::vector<std::string> town(20, "Jalan");
+    EXPECT_EQ(ConsoleLink::WarpNames(town, 12).size(), 12u);
+    EXPECT_EQ(ConsoleLink::WarpNames({"Kos", "Pasar"}, 5), (std::vector<std::string>{"Kos", "Pasar"}));
+    EXPECT_EQ(ConsoleLink::WarpNames({}, 3), (std::vector<std::string>{"Area 0", "Area 1", "Area 2"}));
+    EXPECT_EQ(ConsoleLink::WarpNames({}, 9).back(), "Area 3");
+    EXPECT_TRUE(ConsoleLink::WarpNames(town, 0).empty());
 }
 
 TEST_F(Console, ASpeedHoldsWhileItIsHiddenAndEndsWithTheChapter) {

@@ -6,26 +6,25 @@
 
 namespace Dovi::Adventure {
 
-Belongings::Belongings(ChapterSession& session) : _session(session) {
-    for (World::ItemPickup* pickup : Scenes::FindAll<World::ItemPickup>(Inactive::Include))
-        if (Lists::Contains(session.State.PickedUp, pickup->ItemName()))
-            pickup->MarkCollected();
-    _pickups = World::ItemPickup::Collected().Subscribe([this](const std::string& name) { RecordPickup(name); });
-
-    if (auto* inventory = Systems::InventorySystem::Instance()) {
-        RestoreInventory(*inventory);
-        _additions = inventory->OnItemAdded.Subscribe([this](const std::string& name, Sprite icon, int) {
-            QueueReceivedItem({name, icon});
-        });
-        _changes = inventory->OnInventoryChanged.Subscribe([this] { _session.RefreshHud(); });
-    }
+void Belongings::RestoreInventory() {
+    auto* inventory = Systems::InventorySystem::Instance();
+    if (!inventory)
+        return;
+    if (!_session.State.Items.empty())
+        inventory->InitializeSlots();
+    for (const ItemStack& stack : _session.State.Items)
+        inventory->AddItem(stack.Name, Systems::ItemCatalog::Icon(stack.Name), stack.Quantity);
+    _additions = inventory->OnItemAdded.Subscribe([this](const std::string& name, Sprite icon, int) {
+        QueueReceivedItem({name, icon});
+    });
+    _changes = inventory->OnInventoryChanged.Subscribe([this] { _session.RefreshHud(); });
 }
 
-void Belongings::RestoreInventory(Systems::InventorySystem& inventory) {
-    if (!_session.State.Items.empty())
-        inventory.InitializeSlots();
-    for (const ItemStack& stack : _session.State.Items)
-        inventory.AddItem(stack.Name, Systems::ItemCatalog::Icon(stack.Name), stack.Quantity);
+void Belongings::WatchPickups() {
+    for (World::ItemPickup* pickup : Scenes::FindAll<World::ItemPickup>(Inactive::Include))
+        if (Lists::Contains(_session.State.PickedUp, pickup->ItemName()))
+            pickup->MarkCollected();
+    _pickups = World::ItemPickup::Collected().Subscribe([this](const std::string& name) { RecordPickup(name); });
 }
 
 void Belongings::RecordPickup(const std::string& name) {

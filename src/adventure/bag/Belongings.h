@@ -15,13 +15,19 @@ struct ReceivedItem {
 /// Puts the saved items back in the bag, keeps track of the world's pickups, and notes what has newly arrived.
 class Belongings {
 public:
-    explicit Belongings(ChapterSession& session);
+    explicit Belongings(ChapterSession& session) : _session(session) {}
+
+    /// Once, at chapter start: the saved items into the bag, and from then on what arrives there is noted.
+    void RestoreInventory();
+
+    /// Marks the pickups already taken, and from then on records each one taken.
+    void WatchPickups();
+    void UnwatchPickups() { _pickups.Reset(); }
 
     /// The oldest item that the player has not yet been shown.
     std::optional<ReceivedItem> TakeReceived();
 
 private:
-    void RestoreInventory(Systems::InventorySystem& inventory);
     void RecordPickup(const std::string& name);
     void QueueReceivedItem(ReceivedItem item) { _receivedItems.push_back(std::move(item)); }
 

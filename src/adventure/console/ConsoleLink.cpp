@@ -4,11 +4,17 @@
 
 namespace Dovi::Adventure {
 
+std::vector<std::string> ConsoleLink::WarpNames(const std::vector<std::string>& areas, std::size_t spawns) {
+    std::vector<std::string> names = areas;
+    if (names.empty())
+        names = {"Area 0", "Area 1", "Area 2", "Area 3"};
+    names.resize(std::min(names.size(), spawns));
+    return names;
+}
+
 std::vector<std::string> ConsoleLink::WarpTargets() const {
     const ChapterSession& session = _game->Session();
-    std::vector<std::string> names = session.Content.Areas;
-    names.resize(session.Player ? std::min(names.size(), session.Spawns.size()) : 0);
-    return names;
+    return session.Player ? WarpNames(session.Content.Areas, session.Spawns.size()) : std::vector<std::string>{};
 }
 
 void ConsoleLink::Warp(int area) {

@@ -10,6 +10,9 @@ class ConsoleLink : public Component, public Dev::ConsoleChapter {
 public:
     explicit ConsoleLink(AdventureGame& game) : _game(game) {}
 
+    /// The areas' names, or stand-ins for them when the content has none, as far as there are spawn points.
+    static std::vector<std::string> WarpNames(const std::vector<std::string>& areas, std::size_t spawns);
+
     bool IsRunning() const override { return _game && _game->Features(); }
     std::vector<std::string> WarpTargets() const override;
     void Warp(int area) override;

@@ -23,10 +23,7 @@ void DebtPressure(const AdventureState& state) {
 } // namespace
 
 DayCycle::DayCycle(ChapterSession& session, Screens& screens, Conversation& conversation, StoryPlayer& stories)
-    : _session(session), _screens(screens), _conversation(conversation), _stories(stories) {
-    SyncStoryDay(!session.State.HasPosition, session.Content.StartHour);
-    WatchClock();
-}
+    : _session(session), _screens(screens), _conversation(conversation), _stories(stories) {}
 
 void DayCycle::SyncStoryDay(bool morning, int startHour) {
     if (TimeSystem* clock = TimeSystem::Instance())
@@ -34,10 +31,16 @@ void DayCycle::SyncStoryDay(bool morning, int startHour) {
 }
 
 void DayCycle::WatchClock() {
+    UnwatchClock();
     if (TimeSystem* clock = TimeSystem::Instance()) {
         _minutes = clock->OnMinuteChanged.Subscribe([this] { ClockTicked(); });
         _dawns = clock->OnStoryDawn.Subscribe([this] { DawnWithoutSleep(); });
     }
+}
+
+void DayCycle::UnwatchClock() {
+    _minutes.Reset();
+    _dawns.Reset();
 }
 
 void DayCycle::ClockTicked() {

@@ -11,11 +11,15 @@ class DayCycle {
 public:
     DayCycle(ChapterSession& session, Screens& screens, Conversation& conversation, StoryPlayer& stories);
 
+    /// At chapter start: a resumed game keeps the clock's hour, a new one starts at the chapter's first hour.
+    void SetSavedDay() { SyncStoryDay(!_session.State.HasPosition, _session.Content.StartHour); }
+    void WatchClock();
+    void UnwatchClock();
+
     void InteractBed();
 
 private:
     void SyncStoryDay(bool morning, int startHour = Systems::TimeSystem::DawnHour);
-    void WatchClock();
     void ClockTicked();
     void DawnWithoutSleep();
     void OfferSleep();

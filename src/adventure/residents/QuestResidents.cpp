@@ -63,18 +63,17 @@ bool LacksItemFor(const QuestStep& step) {
 } // namespace
 
 QuestResidents::QuestResidents(ChapterSession& session, const TownLinks& town, const ChapterCast& cast)
-    : _session(session), _refreshing(session.OnChanged.Subscribe([this] { RefreshQuestMarkers(); })) {
-    BuildQuestNpcs(town, cast);
-}
+    : _session(session), _town(town), _cast(cast),
+      _refreshing(session.OnChanged.Subscribe([this] { RefreshQuestMarkers(); })) {}
 
-void QuestResidents::BuildQuestNpcs(const TownLinks& town, const ChapterCast& cast) {
-    for (const auto& [id, areaName, desired] : town.City().Npcs) {
+void QuestResidents::BuildQuestNpcs() {
+    for (const auto& [id, areaName, desired] : _town.City().Npcs) {
         const QuestNpc* npc = SideQuestContent::Npc(id);
         const int area = _session.AreaIndex(areaName);
         if (!npc || area < 0)
             continue;
         if (const std::optional<Vec2> spot = npc->IsObject ? desired : TryFindNpcSpot(desired))
-            _residents.push_back(Build(*npc, area, *spot, cast));
+            _residents.push_back(Build(*npc, area, *spot));
         else
             Log::Warning(fmt::format(
                 "[Dovi] NPC quest {} tidak dimunculkan: tidak ada lantai bebas di sekitar ({:.2f}, {:.2f}).", npc->Name,
@@ -83,10 +82,9 @@ void QuestResidents::BuildQuestNpcs(const TownLinks& town, const ChapterCast& ca
     RefreshQuestMarkers();
 }
 
-QuestResidents::Resident QuestResidents::Build(const QuestNpc& npc, int area, Vec2 position,
-                                               const ChapterCast& cast) const {
+QuestResidents::Resident QuestResidents::Build(const QuestNpc& npc, int area, Vec2 position) const {
     GameObject& root = GameObject::Create("QuestNpc " + npc.Name, position);
-    const float top = npc.IsObject ? 0.55f : AddFigure(root, Wardrobe::LookOf(npc, cast));
+    const float top = npc.IsObject ? 0.55f : AddFigure(root, Wardrobe::LookOf(npc, _cast));
     if (auto* animator = root.GetComponent<Animator>())
         root.AddComponent<ResidentGaze>(_session, *animator, int(_residents.size()));
 

@@ -12,6 +12,9 @@ class QuestResidents {
 public:
     QuestResidents(ChapterSession& session, const TownLinks& town, const ChapterCast& cast);
 
+    /// Once, at chapter start, at the town's resident spots.
+    void BuildQuestNpcs();
+
 private:
     struct Resident {
         const QuestNpc* Who = nullptr;
@@ -20,14 +23,15 @@ private:
         Handle<WorldText> Marker;
     };
 
-    void BuildQuestNpcs(const TownLinks& town, const ChapterCast& cast);
-    Resident Build(const QuestNpc& npc, int area, Vec2 position, const ChapterCast& cast) const;
+    Resident Build(const QuestNpc& npc, int area, Vec2 position) const;
     bool IsNeeded(const Resident& resident) const;
     bool IsWithPlayer(const Resident& resident) const;
     std::set<std::string> ScheduledNpcs() const;
     void RefreshQuestMarkers() const;
 
     ChapterSession& _session;
+    const TownLinks& _town;
+    const ChapterCast& _cast;
     std::vector<Resident> _residents;
     Subscription _refreshing;
 };
