@@ -107,11 +107,14 @@ void ChapterLoad(benchmark::State& state) {
     Town town;
     for (int i = 0; i < WarmLoads; ++i)
         town.Load(1);
+    const std::int64_t liveBefore = Bench::LiveBytes();
     const std::size_t before = mallinfo2().uordblks;
     for (auto _ : state)
         town.Load(1);
-    const double growth = double(mallinfo2().uordblks) - double(before);
-    state.counters["heap_growth_bytes"] = growth;
+    // Both are read before the counters themselves allocate.
+    const double live = double(Bench::LiveBytes() - liveBefore), heap = double(mallinfo2().uordblks) - double(before);
+    state.counters["live_growth_bytes"] = live;
+    state.counters["heap_growth_bytes"] = heap;
 }
 BENCHMARK(ChapterLoad)->Unit(benchmark::kMillisecond)->Iterations(100);
 
