@@ -1,4 +1,6 @@
 #include "TownLifeTest.h"
+#include "framework/systems/CurrencySystem.h"
+#include "framework/world/LuckyCoinPickup.h"
 
 namespace Dovi::Testing {
 namespace {
@@ -83,6 +85,22 @@ TEST_F(Bag, ThePickupIsAnnouncedAndNeverGivenTwice) {
     take();
     EXPECT_EQ(Game().Activity(), Activity::World);
     EXPECT_EQ(Inventory().Slots()[0].Quantity, 1);
+}
+
+TEST_F(Bag, TheCoinPaysOnceAcrossAReturnToTheGame) {
+    const std::string coin = "Koin keberuntungan";
+    OpenCarrying({});
+    GoTo(0);
+    Drive::Walk(*Phone, Scenes::FindByName(coin)->Position());
+    Phone->PressKey(Key::E);
+    ReadOn();
+    const int paid = Systems::CurrencySystem::Instance()->CurrentMoney();
+    EXPECT_EQ(paid, Lodger(1).Money + 5'000);
+
+    Phone->SetBackground(true);
+    Reopen();
+    Scenes::Find<World::LuckyCoinPickup>()->Interact();
+    EXPECT_EQ(Systems::CurrencySystem::Instance()->CurrentMoney(), paid);
 }
 
 } // namespace

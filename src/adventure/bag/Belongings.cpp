@@ -2,6 +2,7 @@
 
 #include "framework/systems/ItemCatalog.h"
 #include "framework/world/ItemPickup.h"
+#include "framework/world/LuckyCoinPickup.h"
 #include "model/content/Lists.h"
 
 namespace Dovi::Adventure {
@@ -25,6 +26,12 @@ void Belongings::WatchPickups() {
         if (Lists::Contains(_session.State.PickedUp, pickup->ItemName()))
             pickup->MarkCollected();
     _pickups = World::ItemPickup::Collected().Subscribe([this](const std::string& name) { RecordPickup(name); });
+
+    // A coin is kept as taken too, or every return to the game would pay it again.
+    for (World::LuckyCoinPickup* coin : Scenes::FindAll<World::LuckyCoinPickup>(Inactive::Include))
+        if (Lists::Contains(_session.State.PickedUp, coin->Name()))
+            coin->MarkCollected();
+    _coins = World::LuckyCoinPickup::Collected().Subscribe([this](const std::string& name) { RecordPickup(name); });
 }
 
 void Belongings::RecordPickup(const std::string& name) {

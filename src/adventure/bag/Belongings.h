@@ -20,9 +20,12 @@ public:
     /// Once, at chapter start: the saved items into the bag, and from then on what arrives there is noted.
     void RestoreInventory();
 
-    /// Marks the pickups already taken, and from then on records each one taken.
+    /// Marks the pickups and coins already taken, and from then on records each one taken.
     void WatchPickups();
-    void UnwatchPickups() { _pickups.Reset(); }
+    void UnwatchPickups() {
+        _pickups.Reset();
+        _coins.Reset();
+    }
 
     /// The oldest item that the player has not yet been shown.
     std::optional<ReceivedItem> TakeReceived();
@@ -33,7 +36,7 @@ private:
 
     ChapterSession& _session;
     std::deque<ReceivedItem> _receivedItems;
-    Subscription _pickups, _additions, _changes;
+    Subscription _pickups, _coins, _additions, _changes;
 };
 
 } // namespace Dovi::Adventure

@@ -14,6 +14,13 @@ constexpr float ShakeSeconds = 0.12f, ShakeIntensity = 0.04f;
 constexpr float SparkleSeconds = 1.5f;
 } // namespace
 
+Event<const std::string&>& LuckyCoinPickup::Collected() {
+    struct Announcements {
+        Event<const std::string&> Collected;
+    };
+    return Shared<Announcements>().Collected;
+}
+
 void LuckyCoinPickup::Update() {
     if (!_isCollected && _spriteRenderer)
         _spriteRenderer->Tint.A = 1 - GlintDepth + GlintDepth * float(std::sin(GlintRate * Time::Now()));
@@ -29,6 +36,13 @@ void LuckyCoinPickup::Interact() {
     Core::CameraFollow::TriggerShake(ShakeSeconds, ShakeIntensity);
     UI::EmoteBubble::ShowOn(&Owner(), UI::EmoteType::Sparkle, SparkleSeconds);
     Dialogue::DialogueManager::TryStart(_rewardDialogue);
+    Vanish();
+    Collected().Raise(Name());
+}
+
+void LuckyCoinPickup::MarkCollected() {
+    _isCollected = true;
+    _spriteRenderer = Owner().GetComponent<SpriteRenderer>();
     Vanish();
 }
 

@@ -11,7 +11,14 @@ public:
     explicit LuckyCoinPickup(Dialogue::DialogueRef rewardDialogue = nullptr, int rewardAmount = 5'000)
         : _rewardAmount(rewardAmount), _rewardDialogue(std::move(rewardDialogue)) {}
 
+    /// Raised with the coin's name by any coin of any scene, so that the saved game can keep it as taken.
+    static Event<const std::string&>& Collected();
+
+    const std::string& Name() const { return Owner().Name; }
     void Interact() override;
+
+    /// For a coin that the saved game has as taken: it pays nothing, and is not there.
+    void MarkCollected();
 
 private:
     void Awake() override { _spriteRenderer = Owner().GetComponent<SpriteRenderer>(); }
