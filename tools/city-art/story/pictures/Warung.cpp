@@ -66,13 +66,14 @@ void LaidTable(Stage& stage, Vec3 foot) {
 
 void Stove(Stage& stage) {
     stage.Box({-HalfWidth, 0, 5}, {-1, 0.82f, 5.7f},
-              Material(Hex(0xa8dcc4), Pattern::Chequer, Vec2(0.15f), Plaster[3]));
+              Material(Hex(0xa8dcc4), Pattern::Chequer, Vec2(0.075f), Plaster[3]));
+    // A gas ring burns low and blue, tipped with orange only here and there.
     for (const Vec3 burner : {Wok, RicePot}) {
         stage.Turned({burner.x, 0.82f, burner.z}, {{0.2f, 0}, {0.17f, 0.07f}, {0, 0.07f}}, Iron);
-        for (float jet = 0; jet < 360; jet += 30)
+        for (float jet = 0; jet < 360; jet += 20)
             stage.Taper(Vec3(burner.x, 0.88f, burner.z) + Heading(jet) * 0.15f,
-                        burner + Heading(jet) * 0.19f + Up * 0.03f, {0.022f, 0.002f},
-                        Material(int(jet) % 60 ? Hex(0xff8c30) : Hex(0x78b8ff)).Glowing().Unlined());
+                        Vec3(burner.x, 0.9f, burner.z) + Heading(jet) * 0.175f, {0.014f, 0.003f},
+                        Material(int(jet) % 60 ? Hex(0x5c9cf0) : Hex(0xffa040)).Glowing().Unlined());
     }
     Bowl(stage, Wok, 0.28f, Hex(0x504858));
     Heap(stage, Wok + Up * 0.1f, 0.21f, 0.026f, Hex(0xf0b048));
@@ -277,13 +278,10 @@ Canvas WarungRoom() {
 }
 
 Canvas WarungKitchen() {
-    Stage stage({.Eye = {-1.7f, 1.36f, 6.62f}, .Turn = 180, .Focal = 255, .Vanishing = {290, 100}});
+    Stage stage({.Eye = {-1.7f, 1.36f, 6.62f}, .Turn = 180, .Focal = 255, .Vanishing = {250, 100}});
     DiningRoom(stage);
     Person(stage, {-0.95f, 0, 1}, {Headwear::Headscarf, Rose[1], Stance::Seated, -100});
     Person(stage, {-2.2f, 0, 1.7f}, {Headwear::Hair, Sky[1], Stance::Seated, 0});
-    Person(stage, {0.95f, 0, 3.1f}, {Headwear::Peci, Teal[2], Stance::Seated, 110});
-    Stool(stage, {0.95f, 0, 3.1f}, Red[2]);
-    IcedTea(stage, {1.35f, TableTop, 3});
     stage.Light({Wok + Vec3(0.3f, 0.5f, 0.6f), LampYellow * 0.7f, 2});
     Canvas picture = PaintIndoors(stage, {-1, 0.52f, -0.5f});
     Steam(picture, stage.PixelAt(RicePot + Up * 0.28f), 30, 90);
