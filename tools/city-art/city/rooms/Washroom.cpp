@@ -5,34 +5,50 @@ namespace Dovi::Art::City::Indoors {
 
 namespace {
 
-/// An open cubicle: a squat pan, a tiled tub and its dipper.
+/// An open cubicle: a squat pan, a tiled tub of water under its tap, and a dipper on the rim.
 Canvas OpenCubicle() {
     Canvas cubicle = Swatch(34, 54, Tiles(Powder, 6, 6));
     cubicle.Blit(Swatch(34, 16, Tiles(Steel, 5, 4)), {0, 38});
     cubicle.Blit(Thing(R"(
-        ......QQP...
-        ........P...
-        ........M...
-        ........L...
-        WWWWWWWWWWWm
-        WKLLLLLwwvKm
-        WLMLLLwuuvwm
-        WLLLLLLvvLLm
-        WWWWWWWWWWWm
-        HHGHHGHHGHGF
-        GGGGGGGGGGGF
-        HHGHHGHHGHGF
-        HHGHHGHHGHGF
-        GGGGGGGGGGFF)"),
-                 {18, 26});
+        ...NOOOOOP....
+        ...O.....P....
+        .........P....
+        ........NQN...
+        .........L....)"),
+                 {14, 8});
     cubicle.Blit(Thing(R"(
-        ...WWWWW...
-        .WWmQPPmWm.
-        WlWQMMLPmlm
-        WlWQMLLPmlm
-        WlWmQPPmmlm
-        .mmmmmmmll.)"),
-                 {4, 43});
+        WWWWWWWWWWWWWWWWm
+        WJJKKKKKKKKKKKJWm
+        WJKKLLLKKKKKLKJWm
+        WmJJJJJJJJJJJJJmm
+        WWWWWWWWWWWWWWWWm
+        HHHHGHHHHGHHHHGHF
+        HHHHGHHHHGHHHHGHF
+        GGGGGGGGGGGGGGGGF
+        HHGHHHHGHHHHGHHHF
+        HHGHHHHGHHHHGHHHF
+        GGGGGGGGGGGGGGGGF
+        HHHHGHHHHGHHHHGHF
+        HHHHGHHHHGHHHHGHF
+        GGGGGGGGGGGGGGGGF
+        HHGHHHHGHHHHGHHHF
+        HHGHHHHGHHHHGHHHF
+        FFFFFFFFFFFFFFFFF)"),
+                 {16, 24});
+    cubicle.Blit(Thing(R"(
+        .vvvv.......
+        vwwwwvvvvvvv
+        uvvvvu......
+        .uuuu.......)"),
+                 {17, 21});
+    cubicle.Blit(Thing(R"(
+        .OO.......OO.
+        .PO.WWWWW.PO.
+        .OOWWmmmmWOO.
+        .PWWm#%%mWWP.
+        .OOWWmmmmWOO.
+        .PO.WWWWW.PO.)"),
+                 {1, 44});
     cubicle.Fill({0, 0, 34, 5}, Dark(70));
     cubicle.Fill({0, 5, 4, 49}, Dark(70));
     return Framed(cubicle, Teal);
@@ -82,14 +98,36 @@ Canvas Mop() {
     return Pile({Inked(Canvas(1, 19, Sky[2])), Thing("..KKK.. .mWmml. mWlmlml mlmlmkl m.mk.kl")}, -2);
 }
 
+/// Spilt water darkens the tiles a little and catches the lamp at its near edge.
 Canvas Puddle(int width) {
-    Canvas water(width, width / 3);
-    water.Ellipse({0, 0, width * 2 / 3, width / 4}, Sky[2]);
-    water.Ellipse({width / 4, width / 9, width * 3 / 4, width * 2 / 9}, Sky[2]);
-    water.Replace(Sky[2], Sky[2].WithAlpha(120));
-    water.HLine(width / 5, 3, width / 5, White);
-    water.HLine(width / 2, width / 5, width / 6, White);
+    const int height = width / 3;
+    Canvas water(width, height);
+    const Pixel wet = Powder[0].WithAlpha(70), shine = White.WithAlpha(150);
+    water.Ellipse({0, height / 4, width * 3 / 5, height * 3 / 4}, wet);
+    water.Ellipse({width / 3, 0, width * 2 / 3, height * 2 / 3}, wet);
+    water.Ellipse({width / 6, height / 2, width / 3, height / 2}, wet);
+    water.HLine(width / 2, 2, width / 4, shine);
+    water.HLine(width * 2 / 5, 3, 3, shine);
+    water.HLine(width / 8, height / 2 + 1, width / 6, shine);
     return water;
+}
+
+/// Wet soles from the tub, walking off towards the basins.
+Canvas Footprints() {
+    Canvas trail = Flat(R"(
+        .K......................
+        KKK.....................
+        KK....K.................
+        .....KKK................
+        ......KK..K.............
+        .........KKK............
+        ..........KK.....K......
+        ................KKK.....
+        .................KK..K..
+        ....................KKK.
+        .....................KK.)");
+    trail.Replace(Sky[1], Powder[0].WithAlpha(120));
+    return trail;
 }
 
 } // namespace
@@ -113,8 +151,9 @@ Place Washroom() {
     room.Lay(Rug(70, 16, Weave(Teal), Teal), {190, 110});
     room.Lay(Sandals(Scarlet), {28, 100});
     room.Light({120, 124}, 80);
-    room.Lay(Puddle(54), {100, 122});
-    room.Lay(Puddle(30), {70, 142});
+    room.Lay(Puddle(48), {100, 122});
+    room.Lay(Puddle(27), {74, 143});
+    room.Lay(Footprints(), {80, 100});
     room.Lay(Flat("OOOOOOO OQNQNQO ONQNQNO OQNQNQO OOOOOOO"), {138, 112});
     room.Put(WetFloorSign(), {56, 130});
     room.Person("npc:karjo", {166, 136});
