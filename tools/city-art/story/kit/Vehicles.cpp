@@ -52,12 +52,17 @@ void Carriage(Stage& stage, bool engine, const Material& glass) {
 }
 
 void EngineFront(Stage& stage) {
+    // The cab's windows sit in one dark mask, as on the diesels of Java's branch lines.
+    stage.Panel({0, 2.12f, -1.26f}, Away * 2.52f, {0.55f, 1.03f, 0}, Iron);
     for (const float side : {-1.f, 1.f}) {
         stage.Panel({0.04f, 2.25f, side * 0.08f}, Away * (side * 1.1f), {0.48f, 0.9f, 0}, Glass);
+        stage.Rod({0.02f, 2.28f, side * 0.45f}, {0.2f, 2.62f, side * 0.75f}, 0.015f, Ink);
         stage.Ball({-0.02f, 1.68f, side * 0.9f}, Vec3(0.16f), Bulb);
         stage.Light({{-0.3f, 1.68f, side * 0.9f}, LampYellow * 0.4f, 2, 0.9f});
+        stage.Rod({-0.05f, 1.05f, side * 1.22f}, {-0.05f, 2.05f, side * 1.22f}, 0.02f, Steel);
     }
     Body(stage, {{-0.5f, 0.15f}, {0.3f, 0.15f}, {0.3f, 0.9f}, {-0.1f, 0.9f}}, 1.3f, Red[1]);
+    Stripe(stage, {-0.47f, 0.2f}, {0.3f, 0.4f}, 1.31f, Striped(Gold[1], 0.18f));
 }
 
 } // namespace

@@ -101,14 +101,18 @@ Canvas Platform() {
         for (float bay = 2; bay < 30; bay += 3.4f)
             Archway(stage, {bay, 0, 0}, {1.4f, 3.1f}, Plaster[1], TealBoards);
     });
-    stage.Sign({1.6f, 3.25f, 8.2f}, Signboard({"CEMPAKA", "+ 214 M"}, Sky[0], Plaster[3]), 0.75f);
+    stage.Sign({1.6f, 3.25f, 8.2f}, Signboard({"CEMPAKA", "+214 m"}, Sky[0], Plaster[3]), 0.75f);
     stage.Sign({4.2f, 3.1f, 8.2f}, ClockFace(25), 0.7f);
     stage.Sign({2.5f, 2.3f, 8.2f}, Tag("KELUAR >", Leaf[1], White), 0.8f);
     for (const float x : {1.2f, 2.f, 4.2f})
         stage.Line({x, 3.3f, 8.3f}, {x, 4.1f, 8.3f}, Ink);
     Bench(stage, {4.3f, 0, 8}, 2, -90);
     Person(stage, {4.3f, 0, 8.4f}, {Headwear::Peci, Plaster[3], Stance::Seated, -70});
-    stage.Block({3.5f, 0, 7.4f}, {0.5f, 0.4f, 0.35f}, Wood[3]);
+    // His suitcase, strapped and handled, waits by his knee.
+    stage.Block({3.5f, 0, 7.4f}, {0.5f, 0.4f, 0.35f}, Material(Wood[2], Pattern::Boards, {0.5f, 0.12f}));
+    for (const float x : {3.38f, 3.62f})
+        stage.Block({x, 0, 7.4f}, {0.035f, 0.41f, 0.36f}, Wood[0]);
+    stage.Rod({3.42f, 0.41f, 7.4f}, {3.58f, 0.41f, 7.4f}, 0.02f, Ink);
     PottedPlant(stage, {3.5f, 0, 5.2f}, 1.3f);
     PottedPlant(stage, {2.9f, 0, 13}, 1.1f, Bougainvillea);
     Person(stage, {-0.8f, 0, 13.5f}, {Headwear::Peci, Sky[1], Stance::Standing, 50});
