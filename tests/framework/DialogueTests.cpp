@@ -6,6 +6,7 @@
 #include "framework/systems/CurrencySystem.h"
 #include "framework/systems/ScoreSystem.h"
 #include "interface/kit/CampaignEvents.h"
+#include "scenes/cast/Extras.h"
 
 namespace Dovi::Testing {
 namespace {
@@ -27,6 +28,15 @@ protected:
     Player::PlayerController& Hero = AddPlayer({0, 0});
     DialogueManager& Manager = Add<DialogueManager>();
 };
+
+TEST_F(Conversation, AResidentSpeaksWithHerOwnFaceOnlyWhereOneIsDrawn) {
+    std::map<std::string, Sprite> faces;
+    for (const CharacterData* speaker : ChapterSpeakers())
+        faces[speaker->CharacterName] = speaker->Portrait;
+    EXPECT_TRUE(faces.at("Bu Tini"));
+    EXPECT_NE(faces.at("Bu Tini"), faces.at("Bu Siti"));
+    EXPECT_FALSE(faces.at("Penjual"));
+}
 
 TEST_F(Conversation, FollowsItsJumpsAndFreesThePlayerBeforeSayingSo) {
     Manager.OnDialogueCompleted.Add(

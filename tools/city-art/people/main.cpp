@@ -32,6 +32,7 @@ void DrawCast(const Path& assets) {
         SavePng(person.Figure, assets / "Figures" / (person.Name + ".png"));
         SavePng(person.Figure.Cropped(PortraitCrop), assets / "Figures" / (person.Name + "Portrait.png"));
     }
+    SavePng(BuTiniFigure().Cropped(PortraitCrop), assets / "Figures/BuTiniPortrait.png");
     SavePng(WalkSheet(DoviLook()), assets / "Characters/DoviWalk.png");
 }
 
