@@ -117,7 +117,8 @@ TEST_F(GameSystems, TheSelectionKeepsItsPlaceAndEndsWithItsStack) {
     EXPECT_EQ(bag.SelectedIndex(), InventorySystem::NoSlot);
 }
 
-TEST_F(GameSystems, EveryItemThatAQuestGivesHasWordsAndAnIcon) {
+TEST_F(GameSystems, EveryItemThatAQuestGivesHasWordsAndAnIconOfItsOwn) {
+    std::map<const void*, std::string> drawings;
     int given = 0;
     for (const auto& quest : Adventure::SideQuestContent::All())
         for (const auto& step : quest.Steps)
@@ -125,6 +126,10 @@ TEST_F(GameSystems, EveryItemThatAQuestGivesHasWordsAndAnIcon) {
                 ++given;
                 EXPECT_NE(ItemCatalog::Get(*step.RewardItem).Usage, ItemCatalog::Get("").Usage) << *step.RewardItem;
                 EXPECT_TRUE(ItemCatalog::Icon(*step.RewardItem)) << *step.RewardItem;
+                const auto [drawn, first] = drawings.emplace(ItemCatalog::Get(*step.RewardItem).Icon.data(),
+                                                             *step.RewardItem);
+                EXPECT_TRUE(first || drawn->second == *step.RewardItem)
+                    << *step.RewardItem << " looks like " << drawn->second;
             }
     EXPECT_GT(given, 0);
     EXPECT_TRUE(ItemCatalog::Icon("Buku Bon Baru") == ItemCatalog::Icon("Buku Bon Baru"));

@@ -7,19 +7,6 @@ namespace Dovi::Systems::ItemCatalog {
 namespace {
 
 // clang-format off
-constexpr std::string_view PaperIcon[] = {
-    "ooooooooo.",
-    "occcccccoo",
-    "oclllllcco",
-    "occcccccco",
-    "oclllllcco",
-    "occcccccco",
-    "oclllllcco",
-    "occcccccco",
-    "ocllllccco",
-    "occcccccco",
-    "oooooooooo"};
-
 constexpr std::string_view VoucherIcon[] = {
     ".oooooooooooo.",
     "oYYYYcYYYYYYYo",
@@ -75,6 +62,120 @@ constexpr std::string_view AgreementIcon[] = {
     "occccSSSSo",
     "occcccSSco",
     "oooooooooo"};
+constexpr std::string_view ComparisonIcon[] = {
+    "ooooo..ooooo",
+    "owwwo..owwwo",
+    "ollwo..ollwo",
+    "owwwo..owwwo",
+    "ogggo..ojjjo",
+    "owwwo..owwwo",
+    "ollwo..ollwo",
+    "owwwo..owwwo",
+    "ollwo..ollwo",
+    "owwwo..owwwo",
+    "owowo..owowo",
+    "o.o.o..o.o.o"};
+
+constexpr std::string_view TimelineIcon[] = {
+    "oooooooooo",
+    "occcccccco",
+    "okkcllllco",
+    "ocbcccccco",
+    "ocbcccccco",
+    "okkclllllo",
+    "ocbcccccco",
+    "ocbcccccco",
+    "okkcllllco",
+    "occcccccco",
+    "oooooooooo"};
+
+constexpr std::string_view PriceListIcon[] = {
+    "...oooo...",
+    "oooonnoooo",
+    "occcccccco",
+    "ojjcllllco",
+    "ojjcccccco",
+    "occcccccco",
+    "ojjcllllco",
+    "ojjcccccco",
+    "occcccccco",
+    "ojjcllllco",
+    "ojjcccccco",
+    "oooooooooo"};
+
+constexpr std::string_view DeedIcon[] = {
+    ".oooooooooo.",
+    "onnnnnnnnnno",
+    "otttttttttto",
+    ".occccccco..",
+    ".oclllllco..",
+    ".occccccco..",
+    ".oclllllco..",
+    ".occccccco..",
+    ".occccccoooo",
+    ".occcccoSSSo",
+    ".occcccoSYSo",
+    "otttttooSSSo",
+    "onnnnnnnoooo",
+    ".oooooooo..."};
+
+constexpr std::string_view ChangeIcon[] = {
+    "ooooooo.....",
+    "owwwwwo.....",
+    "ollllwo.....",
+    "owwwwwo.....",
+    "ollwllo.....",
+    "owwwwwo.....",
+    "okkkkkooooo.",
+    "owwwwoYYYYYo",
+    "ollwwoYSSSYo",
+    "owwwwoYSYSYo",
+    "owowooYSSSYo",
+    "o.o.o.oYYYYo",
+    ".......oooo."};
+
+constexpr std::string_view CashReportIcon[] = {
+    "oooooooooo",
+    "occcccccco",
+    "oclllllcco",
+    "occcccccco",
+    "occcccccco",
+    "occccccgco",
+    "occcjccgco",
+    "ocbcjccgco",
+    "ocbcjccgco",
+    "okkkkkkkko",
+    "occcccccco",
+    "oooooooooo"};
+
+constexpr std::string_view ContractIcon[] = {
+    "ooooooooo...",
+    "occcccccoo..",
+    "oclllllcco..",
+    "occcccccco..",
+    "oclllllcco..",
+    "occcccooooo.",
+    "occccobbbbbo",
+    "occccobwkwbo",
+    "occccobwkwbo",
+    "occccobwkkbo",
+    "occccobwwwbo",
+    "oooooobbbbbo",
+    "......ooooo."};
+
+constexpr std::string_view LedgerIcon[] = {
+    ".ooooooooooo",
+    "otjjjjjjjjjo",
+    "otjcccccccjo",
+    "otjclllllcjo",
+    "otjcccccccjo",
+    "otjjjjjjjjjo",
+    "otjjjjjjjjjo",
+    "otjjjjjjjjjo",
+    "otjjjjjjjjjo",
+    "otjjjjjjjjjo",
+    "otwwwwwwwwwo",
+    ".ooooooooooo"};
 // clang-format on
 
 struct Item {
@@ -102,7 +203,7 @@ constexpr Item Items[] = {
      {.Usage = "Harga lightstick dari dua aplikasi. Tunjukkan kepada Kirana supaya ia tidak membeli dari calo.",
       .FunFact = "Membandingkan harga memberi waktu untuk memisahkan kebutuhan dari keinginan sesaat. Bayarlah dari "
                  "tabungan, bukan dengan paylater berbunga.",
-      .Icon = PaperIcon}},
+      .Icon = ComparisonIcon}},
     {"Photocard Duplikat",
      {.Usage = "Photocard dobel milik Tara, hasil tukar-menukar sesama penggemar. Antarkan kepada Kirana.",
       .FunFact = "Barter antarteman dibolehkan asalkan jelas dan sama-sama rela. Sering kali malah lebih hemat "
@@ -117,38 +218,38 @@ constexpr Item Items[] = {
      {.Usage = "Urutan kejadian phishing yang menimpa Bima. Serahkan kepada pihak bank.",
       .FunFact = "Kena tipu? Blokir rekening lewat call center resmi, tulis kronologinya, simpan buktinya, lalu lapor "
                  "ke bank dan kanal pengaduan resmi.",
-      .Icon = PaperIcon}},
+      .Icon = TimelineIcon}},
     {"Daftar Harga Pasaran",
      {.Usage = "Catatan Mbak Mira: harga jeruk per kilo di tiga lapak Jalan Pasar. Tunjukkan kepada Pak Yanto.",
       .FunFact = "Jual beli butuh kerelaan kedua pihak, dan orang baru bisa rela kalau ia tahu. Memanfaatkan pembeli "
                  "yang buta harga pasar disebut ghabn.",
-      .Icon = PaperIcon}},
+      .Icon = PriceListIcon}},
     {"Salinan Akta Ikrar Wakaf",
      {.Usage = "Salinan ikrar wakaf H. Dahlan tahun 1998 atas tanah Taman Cempaka, dari Pak Mahfud selaku nazhir.",
       .FunFact = "Harta wakaf dijaga pokoknya dan dialirkan manfaatnya: tidak dijual, dihibahkan, atau diwariskan. "
                  "Ikrarnya dicatat dalam akta di hadapan pejabat.",
-      .Icon = PaperIcon}},
+      .Icon = DeedIcon}},
     {"Struk Koreksi Idmaret",
      {.Usage = "Struk cetak ulang untuk Pak Joko: tanpa donasi otomatis, dengan kembalian Rp500 yang utuh.",
       .FunFact =
           "Uang kembalian adalah hak pembeli. Sedekah baru bernilai kalau diberikan dengan sukarela (QS An-Nisa: 29).",
-      .Icon = PaperIcon}},
+      .Icon = ChangeIcon}},
     {"Laporan Kas Himpunan",
      {.Usage =
           "Laporan kas seminar: masuk Rp1.000.000, keluar Rp850.000, sisa Rp150.000. Talangan Salsa sudah diganti.",
       .FunFact =
           "Memegang uang bersama adalah amanah. Catatan yang bisa diperiksa melindungi pemegangnya dari prasangka.",
-      .Icon = PaperIcon}},
+      .Icon = CashReportIcon}},
     {"Surat Perjanjian Kerja",
      {.Usage = "Kesepakatan tertulis Mas Bayu dan Gilang: upah per jam dan tanggal gajian setiap bulan.",
       .FunFact =
           "Dalam akad ijarah, upah harus jelas sejak awal dan dibayar tepat waktu, sebelum keringat pekerjanya kering.",
-      .Icon = PaperIcon}},
+      .Icon = ContractIcon}},
     {"Buku Bon Baru",
      {.Usage = "Buku bon baru Bima: nama lengkap, tanggal, jumlah, jatuh tempo, dan kolom paraf kedua pihak.",
       .FunFact = "Ayat terpanjang dalam Al-Qur'an (QS Al-Baqarah: 282) meminta agar utang ditulis. Tambahan karena "
                  "telat bayar adalah riba.",
-      .Icon = PaperIcon}},
+      .Icon = LedgerIcon}},
 };
 
 constexpr ItemInfo Unknown{.Usage = "Barang bawaan Dovi.", .FunFact = "Belum ada catatan tentang barang ini."};
