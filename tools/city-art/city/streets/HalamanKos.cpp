@@ -58,6 +58,42 @@ Canvas Ledger() {
         "....NNNN.... aaaaOQQOaaaa aWWWWWWWWWma aWPPPPWvWWma aWWWWWWWWWma aWPPPPWvWWma aWPPPWWCWWma aaaaaaaaaaaa");
 }
 
+/// Years of motorbikes wheeled to the gate, and grass that the broom never reaches.
+void WearThePath(Place& yard) {
+    Canvas& ground = yard.Ground();
+    const int lane = GateTop + 8;
+    for (const Box path : {Box{Middle - 22, 148, 44, 48}, Box{Middle - 22, lane, 300, GateDepth - 16}})
+        ground.Paint(path.Inset(2), Pavers(Concrete, {16, 12}));
+    for (const int track : {lane + 11, lane + 22})
+        Patch(ground, {Middle + 4, track, 290, 5}, [](int x, int y) {
+            return Noise(x, y, 4, 3) > 0.7f ? Clear : CastShadow.WithAlpha(60);
+        });
+    Random dice(GateTop);
+    for (int x = Middle - 24; x < Middle + 280; x += dice.Between(14, 40)) {
+        Patch(ground, {x, lane - 3, dice.Between(5, 14), dice.Between(4, 7)}, Grass());
+        if (dice.Between(0, 1))
+            Patch(ground, {x + 7, lane + GateDepth - 20, dice.Between(5, 12), 6}, Grass());
+    }
+    for (const Box moss : {Box{Middle - 20, 150, 8, 5}, Box{Middle + 14, 178, 8, 6}, Box{Middle + 120, lane + 2, 14, 5}})
+        Patch(ground, moss, [](int x, int y) { return (x + y) % 3 ? Leaf[1].WithAlpha(90) : Clear; });
+}
+
+/// The yard is swept each morning from the door outwards; this morning's sweeping stopped by the tree.
+void SweepTheYard(Place& yard) {
+    Canvas& ground = yard.Ground();
+    Patch(ground, {150, 150, 110, 40}, [](int x, int y) {
+        return Noise(x, y, 7, 4) > 0.55f ? Clear : Wood[4].WithAlpha(50);
+    });
+    for (int stroke = 0; stroke < 5; ++stroke)
+        ground.HLine(168 + stroke * 13, 158 + stroke % 3 * 9, 8, Wood[3].WithAlpha(80));
+    constexpr Pixel Leaves[] = {Wood[1], Wood[2], Gold[1], Roof[1], Gold[0]};
+    Patch(ground, {38, 198, 34, 10}, [](int, int) { return CastShadow; });
+    Patch(ground, {40, 195, 30, 10}, [&](int x, int y) { return Leaves[int(Noise(x, y, 2, 5) * 4.99f)]; });
+    Strew(ground, {36, 190, 40, 20}, 20, Gold[1], Wood[2]);
+    Strew(ground, {70, 186, 60, 26}, 10, Gold[1], Wood[2]);
+    yard.Decorate(Broom(), {78, 206});
+}
+
 void WallTheYard(Place& yard) {
     Prop back(yard.Width() + 8, 30);
     Wall(back, {0, 3, back.Width(), 27}, Concrete);
@@ -88,6 +124,7 @@ Place HalamanKos() {
     ground.Paint({152, Frontage, 240, 20}, Pavers(Terracotta, {8, 5}));
     LayPath(yard, {Middle - 22, 148, 44, 48}, Concrete);
     LayPath(yard, {Middle - 22, GateTop + 8, 300, GateDepth - 16}, Concrete);
+    WearThePath(yard);
     LayPuddle(yard, {104, 162, 34, 10});
     Dapple(yard, {14, 126, 120, 60});
     WallTheYard(yard);
@@ -113,6 +150,7 @@ Place HalamanKos() {
     yard.Put(Bicycle(Emerald), {200, 150});
     SetDown(yard, Hen(Whitewash), {62, 182});
     Strew(ground, {30, 134, 90, 50}, 24, Wood[3], Wood[1]);
+    SweepTheYard(yard);
 
     yard.Put(StandingBoard(PinBoard({36, 31}, "INFO", Teak), 10), {416, 148});
     yard.Object("Poster promosi", {416, 135}, "PosterPromosi", PrizePoster());
