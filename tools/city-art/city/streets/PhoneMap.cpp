@@ -17,7 +17,7 @@ constexpr int Row(int row) {
     return FirstRow + row * RowPitch;
 }
 
-enum class Icon { None, House, Shop, Hall, Mosque, Church };
+enum class Icon { None, House, Shop, Hall, Mosque, Church, Stalls, Monument, Parasols, Gate };
 
 struct Landmark {
     std::string_view Area;
@@ -35,7 +35,7 @@ constexpr Landmark Landmarks[] = {
     {"Gereja Kasih Sejati", {326, Row(0)}, Icon::Church, Slate},
     {"Depan stasiun", {49, Row(1)}},
     {"Depan warung", {128, Row(1)}},
-    {"Jalan Pasar", {202, Row(1)}},
+    {"Jalan Pasar", {202, Row(1)}, Icon::Stalls, Wood},
     {"GG Learning Center", {296, Row(1)}, Icon::Shop, Cobalt},
     {"Kamar Dimas", {40, Row(2)}, Icon::House, OldClay, true},
     {"Lantai 1 kos", {114, Row(2)}, Icon::Hall, Clay, true},
@@ -43,16 +43,16 @@ constexpr Landmark Landmarks[] = {
     {"Toko Glow", {262, Row(2)}, Icon::Shop, Magenta},
     {"Kamar Dovi", {335, Row(2)}, Icon::House, Clay, true},
     {"Masjid Al-Amanah", {48, Row(3)}, Icon::Mosque, GreenGlaze},
-    {"Pusat Kota", {130, Row(3)}},
+    {"Pusat Kota", {130, Row(3)}, Icon::Monument, Whitewash},
     {"Bank Syariah", {202, Row(3)}, Icon::Hall, Slate},
-    {"Jalan Kafe", {274, Row(3)}},
+    {"Jalan Kafe", {274, Row(3)}, Icon::Parasols, Wood},
     {"Kafe Senja", {342, Row(3)}, Icon::Shop, Teak},
     {"FFC", {46, Row(4)}, Icon::Shop, Orange, true},
     {"Idmaret", {96, Row(4)}, Icon::Shop, Shades(0x6a4aa0), true},
     {"Kelas Ekonomi", {164, Row(4)}, Icon::House},
     {"Ruang Dosen", {240, Row(4)}, Icon::House},
     {"Puskesmas Cempaka", {326, Row(4)}, Icon::Hall, GreenGlaze, true},
-    {"Kampus Cempaka", {60, Row(5)}},
+    {"Kampus Cempaka", {60, Row(5)}, Icon::Gate, Slate},
     {"Lobi Kampus", {140, Row(5)}, Icon::Hall},
     {"Toilet Kampus", {216, Row(5)}, Icon::House, Zinc},
     {"Taman Cempaka", {320, Row(5)}},
@@ -76,6 +76,17 @@ std::string_view IconRows(Icon icon) {
     case Icon::Church:
         return R"(......y...... .....yyy..... ......y...... .....040..... ...0043200... .00443m32200. 0443mmKmm2220
                   .jmmmmmmmmkj_ .jmKmbbbmKkj_ .jmvmbbbmvkj_ .jjjjjjjjjjj_)";
+    case Icon::Stalls:
+        return R"(vWvWv.GWGWG.xWxWx vWvWv.GWGWG.xWxWx .k.k...k.k...k.k. .3332..3332..3332_ .3332..3332..3332_
+                  ..___...___...___)";
+    case Icon::Monument:
+        return R"(.....y...... ....040..... ....030..... ....030..... ....030..... ....030..... ...00300....
+                  ..0433320... .jjjjjjjjj_. .jmmmmmmmj_. .jjjjjjjjj_.)";
+    case Icon::Parasols:
+        return R"(..vWv.....GWG.. .vWvWv...GWGWG. vWvWvWv.GWGWGWG ...k.......k... ...k.......k... ..333_....333_.)";
+    case Icon::Gate:
+        return R"(00000000000000. 04444444444420. 03WWWWWWWWWW20. 00000000000000. .jj........jj_ .jk........jk_
+                  .jk........jk_ .jk........jk_ .jj_.......jj_)";
     case Icon::None: break;
     }
     return ".";
@@ -99,10 +110,13 @@ void PaintLand(Canvas& map) {
         map.Curve({Width + 4, 128}, {280, 136}, {276, 160}, color, thickness);
         map.Curve({276, 160}, {274, 190}, {256, Height + 4}, color, thickness);
     }
+    // The line passes the station and bends away west, off the edge of the town.
+    const auto bend = [](int y) { return y < 36 ? 0 : (y - 36) * (y - 36) / 64; };
     for (int y = 0; y < Row(2) - 12; y += 3)
-        map.HLine(9, y, 7, Wood[1]);
-    for (int x : {10, 14})
-        map.VLine(x, 0, Row(2) - 12, Stone[1]);
+        map.HLine(9 - bend(y), y, 7, Wood[1]);
+    for (int y = 0; y < Row(2) - 12; ++y)
+        for (int x : {10, 14})
+            map.Fill({x - bend(y), y, 1 + (bend(y + 1) - bend(y)), 1}, Stone[1]);
 }
 
 void PaintRoads(Canvas& map) {
@@ -145,9 +159,13 @@ void Settle(Canvas& map) {
             const Point at{x + int(Hash(x, y) % 2), y};
             if (nearLandmark(at) || HashUnit(x, y, 1) > 0.75f)
                 continue;
-            if (allOf(at, [](Pixel ground) { return ground == District; }))
+            // Houses stand in kampungs with lanes and gardens between them, not in an even grid.
+            if (allOf(at, [](Pixel ground) { return ground == District; })) {
+                if (Noise(x, y, 26, 4) < 0.38f)
+                    continue;
                 map.Blit(Painted(".4444443. 433333322 222222222 .mKmmbmk_ .mmmmbmk_", Hash(x, y) % 4 ? Clay : Zinc),
-                         at + Point{0, 1}, 0.7f);
+                         at + Point{0, 1}, 0.5f);
+            }
             else if (Noise(x, y, 22, 6) > 0.42f &&
                      allOf(at, [](Pixel ground) { return ground.G > ground.R + 16 && ground.B < 0x80; }))
                 map.Blit(tree, at, 0.85f);
