@@ -126,8 +126,8 @@ TEST_F(GameSystems, EveryItemThatAQuestGivesHasWordsAndAnIconOfItsOwn) {
                 ++given;
                 EXPECT_NE(ItemCatalog::Get(*step.RewardItem).Usage, ItemCatalog::Get("").Usage) << *step.RewardItem;
                 EXPECT_TRUE(ItemCatalog::Icon(*step.RewardItem)) << *step.RewardItem;
-                const auto [drawn, first] = drawings.emplace(ItemCatalog::Get(*step.RewardItem).Icon.data(),
-                                                             *step.RewardItem);
+                const auto [drawn, first] =
+                    drawings.emplace(ItemCatalog::Get(*step.RewardItem).Icon.data(), *step.RewardItem);
                 EXPECT_TRUE(first || drawn->second == *step.RewardItem)
                     << *step.RewardItem << " looks like " << drawn->second;
             }

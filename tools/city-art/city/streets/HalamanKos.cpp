@@ -65,25 +65,24 @@ void WearThePath(Place& yard) {
     for (const Box path : {Box{Middle - 22, 148, 44, 48}, Box{Middle - 22, lane, 300, GateDepth - 16}})
         ground.Paint(path.Inset(2), Pavers(Concrete, {16, 12}));
     for (const int track : {lane + 11, lane + 22})
-        Patch(ground, {Middle + 4, track, 290, 5}, [](int x, int y) {
-            return Noise(x, y, 4, 3) > 0.7f ? Clear : CastShadow.WithAlpha(60);
-        });
+        Patch(ground, {Middle + 4, track, 290, 5},
+              [](int x, int y) { return Noise(x, y, 4, 3) > 0.7f ? Clear : CastShadow.WithAlpha(60); });
     Random dice(GateTop);
     for (int x = Middle - 24; x < Middle + 280; x += dice.Between(14, 40)) {
         Patch(ground, {x, lane - 3, dice.Between(5, 14), dice.Between(4, 7)}, Grass());
         if (dice.Between(0, 1))
             Patch(ground, {x + 7, lane + GateDepth - 20, dice.Between(5, 12), 6}, Grass());
     }
-    for (const Box moss : {Box{Middle - 20, 150, 8, 5}, Box{Middle + 14, 178, 8, 6}, Box{Middle + 120, lane + 2, 14, 5}})
+    for (const Box moss :
+         {Box{Middle - 20, 150, 8, 5}, Box{Middle + 14, 178, 8, 6}, Box{Middle + 120, lane + 2, 14, 5}})
         Patch(ground, moss, [](int x, int y) { return (x + y) % 3 ? Leaf[1].WithAlpha(90) : Clear; });
 }
 
 /// The yard is swept each morning from the door outwards; this morning's sweeping stopped by the tree.
 void SweepTheYard(Place& yard) {
     Canvas& ground = yard.Ground();
-    Patch(ground, {150, 150, 110, 40}, [](int x, int y) {
-        return Noise(x, y, 7, 4) > 0.55f ? Clear : Wood[4].WithAlpha(50);
-    });
+    Patch(ground, {150, 150, 110, 40},
+          [](int x, int y) { return Noise(x, y, 7, 4) > 0.55f ? Clear : Wood[4].WithAlpha(50); });
     for (int stroke = 0; stroke < 5; ++stroke)
         ground.HLine(168 + stroke * 13, 158 + stroke % 3 * 9, 8, Wood[3].WithAlpha(80));
     constexpr Pixel Leaves[] = {Wood[1], Wood[2], Gold[1], Roof[1], Gold[0]};

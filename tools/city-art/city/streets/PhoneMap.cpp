@@ -165,9 +165,8 @@ void Settle(Canvas& map) {
                     continue;
                 map.Blit(Painted(".4444443. 433333322 222222222 .mKmmbmk_ .mmmmbmk_", Hash(x, y) % 4 ? Clay : Zinc),
                          at + Point{0, 1}, 0.5f);
-            }
-            else if (Noise(x, y, 22, 6) > 0.42f &&
-                     allOf(at, [](Pixel ground) { return ground.G > ground.R + 16 && ground.B < 0x80; }))
+            } else if (Noise(x, y, 22, 6) > 0.42f &&
+                       allOf(at, [](Pixel ground) { return ground.G > ground.R + 16 && ground.B < 0x80; }))
                 map.Blit(tree, at, 0.85f);
         }
 }
