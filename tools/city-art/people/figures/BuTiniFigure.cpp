@@ -41,13 +41,14 @@ Face ExactingFace() {
 }
 
 void DrawKebaya(Cel& cel) {
-    cel.Lay("M28 93 L101 93 Q106 130 102 150 L107 190 L22 190 L27 150 Q23 130 28 93", RoseCloth, {.Shade = 8})
-        .Folds("M38 120 Q42 136 52 146 M92 120 Q88 136 78 146", 4);
+    cel.Lay("M30 86 Q40 80 52 79 L76 79 Q88 80 100 86 Q106 120 102 150 L107 190 L22 190 L27 150 Q23 120 30 86",
+            RoseCloth, {.Shade = 8})
+        .Folds("M36 96 Q34 104 36 112 M94 96 Q96 104 94 112 M38 120 Q42 136 52 146 M92 120 Q88 136 78 146", 4);
     DrawNeck(cel, FairSkin);
     // A lace-edged collar, closed with the brooch she never goes out without.
-    cel.Lay("M46 88 L64 118 L82 88 L88 92 L66 128 L62 128 L40 92", Cream, Thin)
-        .Print(Repeat("#.", {2, 3}) & Stroke("M42 93 L63 126 M86 93 L65 126"), Linen);
-    cel.Lay(Oval({58, 120, 12, 10}), Brass, Thin).Print(Oval({61, 123, 6, 4}), Violet);
+    cel.Lay("M47 82 L64 110 L81 82 L88 86 L66 120 L62 120 L40 86", Cream, Thin)
+        .Print(Repeat("#.", {2, 3}) & Stroke("M43 87 L63 118 M85 87 L65 118"), Linen);
+    cel.Lay(Oval({58, 110, 12, 10}), Brass, Thin).Print(Oval({61, 113, 6, 4}), Violet);
     // The house book, its corner under her arm.
     cel.Lay("M92 132 L122 126 L126 170 L96 176", Leather, {.Shade = 3}).Print(Block({96, 134, 26, 2}), Crimson);
 }
