@@ -72,13 +72,14 @@ void LinkRoad(GameObject& root, const RoadSide& side, const RoadSide& beyond, bo
         door =
             &CityWorld::AddDoorTrigger(root, "Road " + side.Area + " → " + beyond.Area, side.Edge.Foot, side.Edge.Size);
 
-        // The camera stops at the map's edge, so a label centred on it would be half off the screen. It lies on the
-        // road below whoever comes in this way, or over their head on the side where the pad covers the road.
-        constexpr float LabelInset = 1, BelowFeet = -0.4f, OverHead = 1.5f;
-        const float labelY = side.Edge.Landing.y - side.Edge.Foot.y + (east ? BelowFeet : OverHead);
+        // The camera stops at the map's edge, so the label ends short of it, whatever its length: on the road below
+        // whoever comes in this way and clear of the use button in the east, over their head above the pad in the west.
+        constexpr float WestInset = 1, EastInset = 2, BelowFeet = -0.4f, OverHead = 1.5f;
         WorldText& label =
             WorldLabel(door->Owner(), (east ? "Kanan · " : "Kiri · ") + beyond.Area, 0, 0.42f, UI::PixelSkin::Cream);
-        label.Owner().SetLocalPosition({-LabelInset * Outwards(east), labelY});
+        label.Owner().SetLocalPosition({-(east ? EastInset : WestInset) * Outwards(east),
+                                        side.Edge.Landing.y - side.Edge.Foot.y + (east ? BelowFeet : OverHead)});
+        label.Pivot.x = east ? 1 : 0;
     }
     door->Configure(&CityWorld::AddMark(root, "Road landing " + beyond.Area, beyond.Edge.Landing),
                     "Jalan ke " + beyond.Area + "?", false);

@@ -29,7 +29,9 @@ const TextBlock& WorldText::Arranged(const WorldView& view) const {
 Rect WorldText::ScreenBounds(const WorldView& view) const {
     if (_block.CharacterCount() == 0)
         return {};
-    return Rect::FromCenter(view.ToScreen(Owner().Position()), Arranged(view).Box());
+    const Vec2 size = Arranged(view).Box();
+    const Vec2 corner = view.ToScreen(Owner().Position()) - size * Pivot;
+    return {corner, corner + size};
 }
 
 void WorldText::Draw(DrawList& list, const WorldView& view) const {

@@ -16,6 +16,9 @@ public:
     /// It is never drawn smaller than this many reference pixels. Set it to 0 for a text that pops in from nothing.
     float LeastSize = 14;
 
+    /// Where on the text its object stands, from (0, 0) at the top left to (1, 1) at the bottom right.
+    Vec2 Pivot{0.5f, 0.5f};
+
     void SetText(std::string_view text) { _block.Set(text); }
     const std::string& Content() const { return _block.Source(); }
 

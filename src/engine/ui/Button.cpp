@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Focus.h"
+#include "engine/ui/Text.h"
 
 namespace Dovi::Engine {
 
@@ -40,9 +41,12 @@ void Button::OnDisable() {
     Registry<Button>::Remove(*this);
     _pointersOver = _pointersDown = 0;
     _shaded = false;
+    _labelsUsable.reset();
 }
 
 void Button::LateUpdate() {
+    if (Shades.DisabledLabelAlpha < 1)
+        ShadeLabels(IsUsable());
     if (!TargetGraphic)
         return;
     // A button appears in its state, and a press shows in the same frame; only the rest fades.
@@ -52,6 +56,20 @@ void Button::LateUpdate() {
     Color& tint = TargetGraphic->StateTint;
     for (float Color::*channel : {&Color::R, &Color::G, &Color::B, &Color::A})
         tint.*channel = MoveTowards(tint.*channel, goal.*channel, step);
+}
+
+// Only when the state changes, as walking past a row of buttons must cost nothing.
+void Button::ShadeLabels(bool usable) {
+    if (std::exchange(_labelsUsable, usable) == usable)
+        return;
+    const float alpha = usable ? 1 : Shades.DisabledLabelAlpha;
+    const auto shade = [&](const auto& self, const GameObject& object) -> void {
+        if (Text* text = object.GetComponent<Text>(); text && text != TargetGraphic.Get())
+            text->StateTint.A = alpha;
+        for (const GameObject* child : object.Children())
+            self(self, *child);
+    };
+    shade(shade, Owner());
 }
 
 Color Button::Shade() const {

@@ -3,6 +3,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerTarget.h"
 
+#include <optional>
+
 namespace Dovi::Engine {
 
 struct ButtonColors {
@@ -12,6 +14,10 @@ struct ButtonColors {
     Color Selected{0.96f, 0.96f, 0.96f};
     Color Disabled{0.78f, 0.78f, 0.78f, 0.5f};
     float FadeDuration = 0.08f;
+
+    /// How much of its labels a disabled button shows: below 1, they fade with it, which tells it apart better than
+    /// a darker face alone.
+    float DisabledLabelAlpha = 1;
 
     /// For a button that should not look like one.
     static constexpr ButtonColors None() {
@@ -45,9 +51,11 @@ private:
     void OnDisable() override;
     void LateUpdate() override;
     Color Shade() const;
+    void ShadeLabels(bool usable);
 
     int _pointersOver = 0, _pointersDown = 0;
     bool _shaded = false;
+    std::optional<bool> _labelsUsable;
 };
 
 } // namespace Dovi::Engine

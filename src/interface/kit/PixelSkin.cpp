@@ -85,6 +85,7 @@ void StyleButton(Engine::Button& button, bool secondary) {
     button.Shades.Highlighted = button.Shades.Selected = {1, 0.93f, 0.8f};
     button.Shades.Pressed = {0.78f, 0.66f, 0.58f};
     button.Shades.Disabled = {0.72f, 0.69f, 0.68f};
+    button.Shades.DisabledLabelAlpha = 0.5f;
 
     for (Text* text : button.Owner().GetComponentsInChildren<Text>(Inactive::Include))
         StyleText(*text, text->Style.Size, secondary ? TextDark : TextLight);

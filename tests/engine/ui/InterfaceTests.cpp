@@ -87,6 +87,23 @@ TEST_F(Interface, KeysReachOnlyWhatAFingerCould) {
     EXPECT_THAT(Phone.Buttons(), testing::IsEmpty());
 }
 
+TEST_F(Interface, ADisabledButtonFadesItsLabelsAndNotOthers) {
+    Button& button = Add("A", {100, 100, 200, 150});
+    button.Shades.DisabledLabelAlpha = 0.5f;
+    Text& label = button.Owner().GetComponent<RectTransform>()->AddChild("Label").Owner().AddComponent<Text>();
+    Text& beside = Root.AddChild("Beside").Owner().AddComponent<Text>();
+    const auto alphas = [&] { return std::pair(label.StateTint.A, beside.StateTint.A); };
+
+    Phone.Frames(1);
+    EXPECT_EQ(alphas(), std::pair(1.f, 1.f));
+    button.Interactable = false;
+    Phone.Frames(1);
+    EXPECT_EQ(alphas(), std::pair(0.5f, 1.f));
+    button.Interactable = true;
+    Phone.Frames(1);
+    EXPECT_EQ(alphas(), std::pair(1.f, 1.f));
+}
+
 TEST_F(Interface, OnePressDoesOneThing) {
     Button& first = Add("A", {100, 100, 200, 150});
     first.OnClick.Add([&] {

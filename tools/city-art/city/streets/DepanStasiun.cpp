@@ -28,7 +28,7 @@ Prop Station() {
     Shine(station, {138, 30, 13, 11});
     station.Blit(Sheet("...#... ....... ...#... #..##.# ...#... ....... ...#..."), {141, 32});
     station.Day.Line({144, 35}, {144, 30}, Ink);
-    Signboard(station, {92, 48, 104, 20}, Shades(0x2f4c8c), Chalk, "STASIUN CEMPAKA", "+114 M");
+    Signboard(station, {92, 48, 104, 20}, Shades(0x2f4c8c), Chalk, "STASIUN CEMPAKA", "+214 M");
     Shine(station, {93, 49, 102, 18});
     Arch(station, {122, 70, 44, 46}, Orange, Fanlight);
     GlassDoor(station, {129, 85, 30, 31}, Teak);
