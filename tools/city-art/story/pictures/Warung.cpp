@@ -64,6 +64,34 @@ void LaidTable(Stage& stage, Vec3 foot) {
     Jar(stage, top + Vec3(-0.14f, 0, -0.04f), 0.2f, Gold[2], Red[1]);
 }
 
+/// A dandang: a dented aluminium pot, sooted where the flame licks it, with a woven steaming cone in its neck.
+void RiceSteamer(Stage& stage) {
+    stage.Place(RicePot, 0, [&] {
+    const Material aluminium = Material(Hex(0x848c98)).Glossy(0.1f);
+    const Material soot(Hex(0x4a4650));
+    stage.Turned(Vec3(0), {{0.12f, 0}, {0.17f, 0.02f}, {0.195f, 0.06f}}, soot, 20);
+    stage.Turned(Up * 0.06f, {{0.195f, 0}, {0.2f, 0.05f}, {0.16f, 0.11f}, {0.14f, 0.14f}, {0, 0.14f}},
+                 aluminium, 20);
+    stage.Turned(Up * 0.2f, {{0.14f, 0}, {0.15f, 0.06f}, {0.185f, 0.12f}, {0.2f, 0.125f}, {0, 0.125f}},
+                 aluminium, 20);
+    // The rolled rim catches the light; below it a band dulled by years of scouring.
+    stage.Turned(Up * 0.315f, {{0.205f, 0}, {0.205f, 0.018f}, {0, 0.018f}}, Steel, 20);
+    stage.Turned(Up * 0.14f, {{0.142f, 0}, {0.142f, 0.04f}, {0, 0.04f}}, Hex(0x7c8490), 20);
+    stage.Turned(Up * 0.33f, {{0.17f, 0}, {0.1f, 0.1f}, {0.04f, 0.14f}, {0, 0.14f}}, Wicker, 14);
+    stage.Turned(Up * 0.43f, {{0.13f, 0}, {0.1f, 0.035f}, {0.03f, 0.05f}, {0, 0.05f}}, aluminium, 16);
+    stage.Ball(Up * 0.49f, {0.028f, 0.018f, 0.028f}, Wood[1]);
+    for (const float side : {-1.f, 1.f}) {
+        const Vec3 ear = Vec3(side * 0.2f, 0.27f, 0);
+        stage.Rod(ear, ear + Vec3(side * 0.06f, 0, 0), 0.012f, Iron);
+        stage.Rod(ear + Vec3(side * 0.06f, 0, 0), ear + Vec3(side * 0.06f, -0.05f, 0), 0.012f, Iron);
+    }
+    for (const float around : {30.f, 75.f, 120.f, 200.f, 250.f, 310.f})
+        stage.Line(Heading(around) * 0.206f + Up * 0.08f, Heading(around) * 0.188f + Up * 0.02f,
+                   Hex(0x3a3640));
+    stage.Ball(Vec3(-0.09f, 0.33f, -0.17f), {0.03f, 0.012f, 0.02f}, Plaster[3]);
+    }, 0.72f);
+}
+
 void Stove(Stage& stage) {
     stage.Box({-HalfWidth, 0, 5}, {-1, 0.82f, 5.7f},
               Material(Hex(0xa8dcc4), Pattern::Chequer, Vec2(0.075f), Plaster[3]));
@@ -78,12 +106,7 @@ void Stove(Stage& stage) {
     Bowl(stage, Wok, 0.28f, Hex(0x504858));
     Heap(stage, Wok + Up * 0.1f, 0.21f, 0.026f, Hex(0xf0b048));
     stage.Rod(Wok + Up * 0.18f, Wok + Vec3(-0.36f, 0.42f, 0.05f), 0.012f, Wood[3]);
-    stage.Turned(
-        RicePot,
-        {{0.15f, 0}, {0.19f, 0.04f}, {0.19f, 0.22f}, {0.205f, 0.23f}, {0.19f, 0.245f}, {0.03f, 0.3f}, {0, 0.3f}}, Steel,
-        20);
-    stage.Ball(RicePot + Up * 0.32f, Vec3(0.03f), Ink);
-    stage.Block(RicePot + Up * 0.17f, {0.5f, 0.025f, 0.08f}, Ink);
+    RiceSteamer(stage);
     Bowl(stage, {-2.85f, 0.82f, 5.25f}, 0.17f, Wicker);
     Heap(stage, {-2.85f, 0.88f, 5.25f}, 0.15f, 0.032f, Hex(0xf0cca0));
     Heap(stage, {-1.8f, 0.82f, 5.15f}, 0.09f, 0.018f, Red[2]);
@@ -273,7 +296,7 @@ Canvas WarungRoom() {
     stage.Cutout({0.55f, CounterTop, 5.1f}, SleepingCat());
     stage.Sign({1.2f, 0.7f, 4.9f}, Tag("KASIR", Gold[2], Red[1]));
     Canvas picture = PaintIndoors(stage);
-    Steam(picture, stage.PixelAt(RicePot + Up * 0.3f), 10, 46);
+    Steam(picture, stage.PixelAt(RicePot + Up * 0.37f), 10, 46);
     return picture;
 }
 
@@ -284,7 +307,7 @@ Canvas WarungKitchen() {
     Person(stage, {-2.2f, 0, 1.7f}, {Headwear::Hair, Sky[1], Stance::Seated, 0});
     stage.Light({Wok + Vec3(0.3f, 0.5f, 0.6f), LampYellow * 0.7f, 2});
     Canvas picture = PaintIndoors(stage, {-1, 0.52f, -0.5f});
-    Steam(picture, stage.PixelAt(RicePot + Up * 0.28f), 30, 90);
+    Steam(picture, stage.PixelAt(RicePot + Up * 0.37f), 30, 90);
     Steam(picture, stage.PixelAt(Wok + Up * 0.2f), 32, 110);
     return picture;
 }
