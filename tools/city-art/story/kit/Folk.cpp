@@ -36,8 +36,8 @@ void Hair(Stage& stage, Vec3 centre, bool capped, bool close) {
     // Where the light from the upper left catches the crown, it shows the way the hair is combed.
     for (const float lock : {-0.1f, -0.06f, -0.02f})
         for (const float z : {-0.06f, 0.1f})
-            stage.Line(centre + Vec3(lock, 0.17f + lock * 0.3f, z), centre + Vec3(lock * 1.45f, 0.1f + lock * 0.5f, z * 1.4f),
-                       HairSheen);
+            stage.Line(centre + Vec3(lock, 0.17f + lock * 0.3f, z),
+                       centre + Vec3(lock * 1.45f, 0.1f + lock * 0.5f, z * 1.4f), HairSheen);
 }
 
 void Face(Stage& stage, Vec3 centre, float pixels) {
@@ -100,11 +100,11 @@ void Limb(Stage& stage, Vec3 root, Vec3 joint, Vec3 end, float girth, Pixel uppe
 void Arms(Stage& stage, float shoulders, float side, float stride, float lean, const Townsperson& who) {
     const bool seated = who.Pose == Stance::Seated;
     const Vec3 shoulder(side * 0.18f, shoulders, -lean);
-    const Vec3 elbow = seated ? shoulder + Vec3(side * 0.05f, -0.2f, -0.2f)
-                              : shoulder + Vec3(side * 0.05f, -0.25f, -stride * 0.4f);
-    const Vec3 hand = seated ? elbow + Vec3(-side * 0.1f, 0.03f, -0.2f)
-                             : elbow + (stride == 0 ? Vec3(-side * 0.04f, -0.22f, -0.06f)
-                                                    : Vec3(0, -0.22f, -stride * 0.5f - 0.05f));
+    const Vec3 elbow =
+        seated ? shoulder + Vec3(side * 0.05f, -0.2f, -0.2f) : shoulder + Vec3(side * 0.05f, -0.25f, -stride * 0.4f);
+    const Vec3 hand =
+        seated ? elbow + Vec3(-side * 0.1f, 0.03f, -0.2f)
+               : elbow + (stride == 0 ? Vec3(-side * 0.04f, -0.22f, -0.06f) : Vec3(0, -0.22f, -stride * 0.5f - 0.05f));
     const bool sleeveless = who.Head == Headwear::Hair || who.Head == Headwear::FarmersHat;
     Limb(stage, shoulder, elbow, hand, 0.06f, who.Top, sleeveless ? Complexion : who.Top);
     stage.Ball(hand, Vec3(0.045f), Complexion);
@@ -168,8 +168,7 @@ void Person(Stage& stage, Vec3 foot, const Townsperson& who) {
                 Vec3(0, hips + 0.71f - lean * 0.4f, -lean * 1.4f), 0, [&] { Head(stage, Vec3(0), who); }, 1.15f);
         });
         // Waistband and hem, so that the shirt reads as cloth worn over trousers.
-        stage.Turned(Up * (hips - 0.045f), {{0.176f, 0}, {0.176f, 0.035f}, {0, 0.035f}},
-                     Mix(who.Top, Ink, 0.2f));
+        stage.Turned(Up * (hips - 0.045f), {{0.176f, 0}, {0.176f, 0.035f}, {0, 0.035f}}, Mix(who.Top, Ink, 0.2f));
         if (stage.PixelsPerUnit(foot + Up * hips) > 22)
             Folds(stage, hips, lean, who);
     });

@@ -66,30 +66,32 @@ void LaidTable(Stage& stage, Vec3 foot) {
 
 /// A dandang: a dented aluminium pot, sooted where the flame licks it, with a woven steaming cone in its neck.
 void RiceSteamer(Stage& stage) {
-    stage.Place(RicePot, 0, [&] {
-    const Material aluminium = Material(Hex(0x848c98)).Glossy(0.1f);
-    const Material soot(Hex(0x4a4650));
-    stage.Turned(Vec3(0), {{0.12f, 0}, {0.17f, 0.02f}, {0.195f, 0.06f}}, soot, 20);
-    stage.Turned(Up * 0.06f, {{0.195f, 0}, {0.2f, 0.05f}, {0.16f, 0.11f}, {0.14f, 0.14f}, {0, 0.14f}},
-                 aluminium, 20);
-    stage.Turned(Up * 0.2f, {{0.14f, 0}, {0.15f, 0.06f}, {0.185f, 0.12f}, {0.2f, 0.125f}, {0, 0.125f}},
-                 aluminium, 20);
-    // The rolled rim catches the light; below it a band dulled by years of scouring.
-    stage.Turned(Up * 0.315f, {{0.205f, 0}, {0.205f, 0.018f}, {0, 0.018f}}, Steel, 20);
-    stage.Turned(Up * 0.14f, {{0.142f, 0}, {0.142f, 0.04f}, {0, 0.04f}}, Hex(0x7c8490), 20);
-    stage.Turned(Up * 0.33f, {{0.17f, 0}, {0.1f, 0.1f}, {0.04f, 0.14f}, {0, 0.14f}}, Wicker, 14);
-    stage.Turned(Up * 0.43f, {{0.13f, 0}, {0.1f, 0.035f}, {0.03f, 0.05f}, {0, 0.05f}}, aluminium, 16);
-    stage.Ball(Up * 0.49f, {0.028f, 0.018f, 0.028f}, Wood[1]);
-    for (const float side : {-1.f, 1.f}) {
-        const Vec3 ear = Vec3(side * 0.2f, 0.27f, 0);
-        stage.Rod(ear, ear + Vec3(side * 0.06f, 0, 0), 0.012f, Iron);
-        stage.Rod(ear + Vec3(side * 0.06f, 0, 0), ear + Vec3(side * 0.06f, -0.05f, 0), 0.012f, Iron);
-    }
-    for (const float around : {30.f, 75.f, 120.f, 200.f, 250.f, 310.f})
-        stage.Line(Heading(around) * 0.206f + Up * 0.08f, Heading(around) * 0.188f + Up * 0.02f,
-                   Hex(0x3a3640));
-    stage.Ball(Vec3(-0.09f, 0.33f, -0.17f), {0.03f, 0.012f, 0.02f}, Plaster[3]);
-    }, 0.72f);
+    stage.Place(
+        RicePot, 0,
+        [&] {
+            const Material aluminium = Material(Hex(0x848c98)).Glossy(0.1f);
+            const Material soot(Hex(0x4a4650));
+            stage.Turned(Vec3(0), {{0.12f, 0}, {0.17f, 0.02f}, {0.195f, 0.06f}}, soot, 20);
+            stage.Turned(Up * 0.06f, {{0.195f, 0}, {0.2f, 0.05f}, {0.16f, 0.11f}, {0.14f, 0.14f}, {0, 0.14f}},
+                         aluminium, 20);
+            stage.Turned(Up * 0.2f, {{0.14f, 0}, {0.15f, 0.06f}, {0.185f, 0.12f}, {0.2f, 0.125f}, {0, 0.125f}},
+                         aluminium, 20);
+            // The rolled rim catches the light; below it a band dulled by years of scouring.
+            stage.Turned(Up * 0.315f, {{0.205f, 0}, {0.205f, 0.018f}, {0, 0.018f}}, Steel, 20);
+            stage.Turned(Up * 0.14f, {{0.142f, 0}, {0.142f, 0.04f}, {0, 0.04f}}, Hex(0x7c8490), 20);
+            stage.Turned(Up * 0.33f, {{0.17f, 0}, {0.1f, 0.1f}, {0.04f, 0.14f}, {0, 0.14f}}, Wicker, 14);
+            stage.Turned(Up * 0.43f, {{0.13f, 0}, {0.1f, 0.035f}, {0.03f, 0.05f}, {0, 0.05f}}, aluminium, 16);
+            stage.Ball(Up * 0.49f, {0.028f, 0.018f, 0.028f}, Wood[1]);
+            for (const float side : {-1.f, 1.f}) {
+                const Vec3 ear = Vec3(side * 0.2f, 0.27f, 0);
+                stage.Rod(ear, ear + Vec3(side * 0.06f, 0, 0), 0.012f, Iron);
+                stage.Rod(ear + Vec3(side * 0.06f, 0, 0), ear + Vec3(side * 0.06f, -0.05f, 0), 0.012f, Iron);
+            }
+            for (const float around : {30.f, 75.f, 120.f, 200.f, 250.f, 310.f})
+                stage.Line(Heading(around) * 0.206f + Up * 0.08f, Heading(around) * 0.188f + Up * 0.02f, Hex(0x3a3640));
+            stage.Ball(Vec3(-0.09f, 0.33f, -0.17f), {0.03f, 0.012f, 0.02f}, Plaster[3]);
+        },
+        0.72f);
 }
 
 void Stove(Stage& stage) {
