@@ -64,7 +64,7 @@ void LaidTable(Stage& stage, Vec3 foot) {
     Jar(stage, top + Vec3(-0.14f, 0, -0.04f), 0.2f, Gold[2], Red[1]);
 }
 
-/// A dandang: a dented aluminium pot, sooted where the flame licks it, with a woven steaming cone in its neck.
+/// A dandang: an aluminium pot, sooted where the flame licks it, with a woven steaming cone in its neck.
 void RiceSteamer(Stage& stage) {
     stage.Place(
         RicePot, 0,
