@@ -46,9 +46,8 @@ GameObject& AddBox(GameObject& map, std::string name, const PixelRect& rect, con
 GameObject& BuildMap(const MapSpec& map, const MapFrame& frame, std::string_view folder) {
     GameObject& object = GameObject::Create("Map " + map.area, frame.Area.Center());
     AddPictures(object, std::string(folder) + map.file, frame.PixelsPerUnit);
-    const bool underTheSky = object.GetComponent<NightSwap>() != nullptr;
     object.AddComponent<Core::CameraBounds>(frame.Area.Center(),
-                                            frame.Area.Size() / 2.f + (underTheSky ? Vec2(0) : RoomMargin));
+                                            frame.Area.Size() / 2.f + (map.outdoors ? Vec2(0) : RoomMargin));
     for (const PixelRect& rect : map.walk)
         AddBox(object, "WalkableArea", rect, frame, Contact::Trigger).AddComponent<World::WalkableArea>();
     for (const PixelRect& rect : map.blocks)

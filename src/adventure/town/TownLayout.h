@@ -48,6 +48,8 @@ struct MapSpec {
     std::vector<PixelRect> walk, blocks;
     std::vector<NpcSpot> npcs;
     std::vector<Door> doors;
+    /// Under the sky: the camera stays within it, and the night light falls on it in full.
+    bool outdoors = false;
 
     // Hand-built areas only; the centre is in world units.
     float centerX = 0, centerY = 0;

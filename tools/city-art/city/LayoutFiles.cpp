@@ -44,7 +44,8 @@ Json PlaceJson(const Town& town, const Layout& layout) {
             {"spawnY", layout.Spawn.Y},
             {"walk", ListOf(layout.Walk, BoxJson)},
             {"blocks", ListOf(layout.Blocks, BoxJson)},
-            {"doors", ListOf(layout.Doors, doorJson)}};
+            {"doors", ListOf(layout.Doors, doorJson)},
+            {"outdoors", layout.Outdoors}};
 }
 
 Json MapJson(const Town& town, const Layout& layout) {
