@@ -1,4 +1,5 @@
 #include "TownLifeTest.h"
+#include "framework/camera/CameraBounds.h"
 #include "framework/systems/CurrencySystem.h"
 #include "framework/systems/EnergySystem.h"
 #include "framework/systems/ScoreSystem.h"
@@ -145,6 +146,26 @@ TEST_F(Nights, EveningIsAnnouncedAndDarkensTheStreetMoreThanARoom) {
         GoTo(Session().AreaIndex(area));
         Phone->Wait(1);
         EXPECT_EQ(Scenes::Find<GlobalLight>()->Tint.ToBytes(), light.ToBytes()) << area;
+    }
+}
+
+TEST_F(Nights, ARoomShowsItsOwnNightPictureAndStillLetsTheCameraPastItsWalls) {
+    Open(Lodger(1));
+    RunClockTo(1);
+    for (const auto& [area, file, room] : {std::tuple("Kamar Dovi", "Kota/J2K_KamarDovi", true),
+                                           std::tuple("Jalan Pasar", "Kota/J2_JalanPasar", false)}) {
+        const int index = Session().AreaIndex(area);
+        GoTo(index);
+        const Sprite night = Resources::LoadSprite(std::string(file) + "_Malam", 32);
+        ASSERT_TRUE(night) << area;
+        const auto renderers = Scenes::FindAll<SpriteRenderer>();
+        EXPECT_TRUE(std::ranges::any_of(renderers, [&](const SpriteRenderer* map) { return map->Picture == night; }))
+            << area;
+
+        const Vec2 half = Core::CameraBounds::FindContaining(Session().Spawns.at(std::size_t(index)))->HalfExtents();
+        const Vec2 picture = night.Bounds().Size() / 2.f;
+        EXPECT_EQ(half.x > picture.x && half.y > picture.y, room) << area;
+        EXPECT_EQ(half == picture, !room) << area;
     }
 }
 

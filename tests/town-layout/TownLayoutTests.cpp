@@ -150,11 +150,15 @@ TEST(TownLayout, NoRoadTakesOverTheDoorOfAHandBuiltArea) {
 }
 
 TEST(TownLayout, EveryMapHasItsPictures) {
-    for (const Map& map : TheTown().Maps)
-        for (const std::string suffix : {"", "_Malam", "_Lampu"})
-            EXPECT_EQ(std::filesystem::exists(DOVI_ASSETS "/" + map.Picture + suffix + ".png"),
-                      suffix.empty() || IsOutdoors(map))
-                << map.Picture << suffix;
+    // A room that has daylight may have a night picture of its own, but its lamps are painted in.
+    const auto has = [](const Map& map, const char* suffix) {
+        return std::filesystem::exists(DOVI_ASSETS "/" + map.Picture + suffix + ".png");
+    };
+    for (const Map& map : TheTown().Maps) {
+        EXPECT_TRUE(has(map, "")) << map.Picture;
+        EXPECT_TRUE(has(map, "_Malam") || !IsOutdoors(map)) << map.Picture;
+        EXPECT_EQ(has(map, "_Lampu"), IsOutdoors(map)) << map.Picture;
+    }
 }
 
 /// A pin with its label, in the reference pixels of the phone's screen, at the large text size.

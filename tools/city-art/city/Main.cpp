@@ -19,6 +19,8 @@ void SavePictures(const Place& place, const std::filesystem::path& assets) {
         const Night night = place.NightPictures();
         SavePng(Quantized(night.Picture, NightColors), folder / (layout.File + "_Malam.png"));
         SavePng(Quantized(night.Lamps, NightColors), folder / (layout.File + "_Lampu.png"));
+    } else if (const std::optional<Canvas>& night = place.RoomNight()) {
+        SavePng(Quantized(*night, NightColors), folder / (layout.File + "_Malam.png"));
     }
     for (const Spot& spot : layout.Spots)
         if (!spot.File.empty())

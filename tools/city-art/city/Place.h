@@ -40,9 +40,13 @@ public:
     /// Something only some chapters show, with a picture file of its own.
     void Object(std::string name, Point foot, std::string file, Canvas picture);
 
+    /// A room's night picture, which it paints itself.
+    void SetRoomNight(Canvas picture) { _night = std::move(picture); }
+
     const Layout& Plan() const { return _layout; }
     Canvas DayPicture() const { return Compose().Day; }
     Night NightPictures() const { return Nightfall(Compose(), _lights); }
+    const std::optional<Canvas>& RoomNight() const { return _night; }
 
 private:
     struct Placed {
@@ -57,6 +61,7 @@ private:
     Canvas _ground;
     std::vector<Placed> _props;
     std::vector<Box> _lights;
+    std::optional<Canvas> _night;
 };
 
 } // namespace Dovi::Art::City

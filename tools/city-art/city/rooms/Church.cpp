@@ -5,16 +5,16 @@ namespace Dovi::Art::City::Indoors {
 
 namespace {
 
-Canvas StainedGlass(int width, int height) {
+Canvas StainedGlass(int width, int height, Hour hour) {
     constexpr Pixel Panes[] = {Sky[2], Sky[1], Gold[1], Sky[2], Red[2], Teal[2], Gold[2], Rose[2]};
-    return Arched(Swatch(width, height,
-                         [&](int x, int y) {
-                             const int out = std::abs(2 * x - width + 1) / 2, rising = y + out, falling = y - out + 60;
-                             return rising % 6 == 0 || falling % 6 == 0
-                                        ? Sky[0]
-                                        : Panes[Hash(rising / 6, falling / 6) % std::size(Panes)];
-                         }),
-                  Arch::Pointed, Plaster, 3);
+    Canvas glass = Swatch(width, height, [&](int x, int y) {
+        const int out = std::abs(2 * x - width + 1) / 2, rising = y + out, falling = y - out + 60;
+        return rising % 6 == 0 || falling % 6 == 0 ? Sky[0] : Panes[Hash(rising / 6, falling / 6) % std::size(Panes)];
+    });
+    // With no sun behind it the glass only keeps a trace of its colours.
+    if (hour == Hour::Night)
+        glass.Multiply(Hex(0x3c4478));
+    return Arched(glass, Arch::Pointed, Plaster, 3);
 }
 
 Canvas Apse() {
@@ -83,7 +83,7 @@ Place Church() {
                .Polished = true});
     room.Hang(Apse(), {136, 46});
     for (int x : {76, 196})
-        room.HangWindow(StainedGlass(21, 42), {x, 40});
+        room.HangWindow([](Hour hour) { return StainedGlass(21, 42, hour); }, {x, 40});
     for (int x : {99, 173})
         room.HangLamp(Sconce(), {x, 40});
     room.Hang(Pinboard(42, 26, "KAS JEMAAT"), {240, 34});

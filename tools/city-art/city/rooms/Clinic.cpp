@@ -114,7 +114,7 @@ Place Clinic() {
     room.Hang(Poster("GIZI", RiceAndEgg(), Roof), {76, 46});
     room.Hang(Poster("ANTRE", Text("07", Red[1], Font::Large), Sky), {110, 46});
     room.Hang(EyeChart(), {148, 48});
-    room.HangWindow(Window(44, 38, Enamel), {224, 38});
+    room.HangWindow([](Hour hour) { return Window(44, 38, Enamel, hour); }, {224, 38});
     room.Hang(Screen(), {220, 40});
     room.Put(Couch(), {226, 104});
     room.Put(Drip(), {188, 98});

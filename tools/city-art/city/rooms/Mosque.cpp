@@ -68,8 +68,8 @@ Canvas Minbar() {
     return Inked(minbar);
 }
 
-Canvas Lattice() {
-    Canvas view = TownView(22, 36);
+Canvas Lattice(Hour hour) {
+    Canvas view = TownView(22, 36, hour);
     view.Paint(view.Bounds(), [](int x, int y) { return (x + y) % 7 == 0 || (x - y + 42) % 7 == 0 ? Wood[1] : Clear; });
     return Arched(view, Arch::Pointed, Teal, 3);
 }
@@ -111,7 +111,7 @@ Place Mosque() {
     room.Cover({6, 80, 260, CarpetEnd - 80}, PrayerRows());
     room.Hang(Mihrab(), {136, 45});
     for (int x : {26, 70, 246})
-        room.HangWindow(Lattice(), {x, 35});
+        room.HangWindow(Lattice, {x, 35});
     room.Hang(Clock(13, Brass), {212, 26});
     room.HangLamp(Sconce(), {95, 32});
     room.Light({136, 70}, 56);

@@ -33,33 +33,53 @@ Canvas Curtain(int height, const Ramp& cloth) {
 
 } // namespace
 
-Canvas TownView(int width, int height) {
+Canvas TownView(int width, int height, Hour hour) {
+    const bool night = hour == Hour::Night;
+    constexpr Ramp NightSky = {Hex(0x101429), Hex(0x182040), Hex(0x222d58), Hex(0x34447a)};
     Canvas view(width, height);
-    view.Gradient(view.Bounds(), Sky, 2.1f, 3.6f);
-    view.Ellipse({width / 5, height / 5, 12, 4}, White);
-    view.Ellipse({width / 5 + 3, height / 5 - 2, 6, 4}, White);
+    if (night) {
+        view.Gradient(view.Bounds(), NightSky, 0.4f, 2.4f);
+        view.Paint(view.Bounds(), [&](int x, int y) {
+            return y < height / 2 && Hash(x, y, 7) % 61 == 0 ? Sky[3].WithAlpha(Hash(x, y) % 2 ? 255 : 140) : Clear;
+        });
+        view.Ellipse({width / 5 + 2, height / 6, 5, 5}, Cream[3]);
+        view.Ellipse({width / 5 + 4, height / 6 - 1, 5, 5}, NightSky[1]);
+    } else {
+        view.Gradient(view.Bounds(), Sky, 2.1f, 3.6f);
+        view.Ellipse({width / 5, height / 5, 12, 4}, White);
+        view.Ellipse({width / 5 + 3, height / 5 - 2, 6, 4}, White);
+    }
     const int eaves = height * 3 / 4, gable = width / 2;
-    view.Fill({gable + 2, eaves, 26, height}, Cream[3]);
+    view.Fill({gable + 2, eaves, 26, height}, night ? Hex(0x3a3450) : Cream[3]);
+    if (night) {
+        view.Fill({gable + 7, eaves + 3, 7, 6}, Gold[1]);
+        view.Fill({gable + 8, eaves + 4, 5, 4}, Gold[2]);
+    }
     view.Paint({gable - 2, eaves - 8, 34, 8}, [&](int x, int y) {
-        return x - gable + 2 < eaves - y ? Clear : Tone(Roof, (y % 2 ? 2.f : 2.6f) - (x % 3 ? 0 : 0.6f));
+        const float tone = (y % 2 ? 2.f : 2.6f) - (x % 3 ? 0 : 0.6f);
+        return x - gable + 2 < eaves - y ? Clear : Tone(Roof, night ? std::max(tone - 1.9f, 0.f) : tone);
     });
     view.Paint(view.Bounds(), [&](int x, int y) {
         const int crown =
             height / 2 + int(Noise(x, 0, 6, width) * 9) - 5 + std::min(x, gable + 8) * height / (3 * gable);
         const float leaves = Noise(x, y * 2, 4, 5);
-        return y < crown ? Clear : Leaf[y < crown + 2 || leaves > 0.7f ? 4 : leaves > 0.35f ? 3 : 2];
+        if (y < crown)
+            return Clear;
+        if (night)
+            return y < crown + 1 || leaves > 0.7f ? Leaf[1] : Leaf[0];
+        return Leaf[y < crown + 2 || leaves > 0.7f ? 4 : leaves > 0.35f ? 3 : 2];
     });
     return view;
 }
 
-Canvas Window(int width, int height, const Ramp& frame) {
+Canvas Window(int width, int height, const Ramp& frame, Hour hour) {
     constexpr int Vents = 7;
     Canvas canvas(width + 4, height);
     Bevel(canvas, {2, 0, width, height - 2}, frame);
     for (int x = 5; x < width - 3; x += 6)
         canvas.Fill({x, 2, 4, 3}, frame[0]);
     const Box glass{5, Vents, width - 6, height - Vents - 4};
-    const Canvas view = TownView(glass.W, glass.H);
+    const Canvas view = TownView(glass.W, glass.H, hour);
     canvas.Blit(Hash(width, height) % 2 ? view : view.FlippedX(), glass.Corner());
     Glaze(canvas, glass);
     canvas.HLine(glass.X, glass.Y, glass.W, frame[0]);

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "city/rooms/kit/Assembly.h"
+#include "city/rooms/kit/Surfaces.h"
 
 namespace Dovi::Art::City::Indoors {
 
-/// Sky, trees and a neighbour's roof, as any window in town shows them.
-Canvas TownView(int width, int height);
+/// Sky, trees and a neighbour's roof, as any window in town shows them. At night the neighbour's window is lit.
+Canvas TownView(int width, int height, Hour hour = Hour::Day);
 /// A casement with a sill and a row of vents above it.
-Canvas Window(int width, int height, const Ramp& frame);
+Canvas Window(int width, int height, const Ramp& frame, Hour hour = Hour::Day);
 Canvas Curtained(const Canvas& window, const Ramp& cloth);
 Canvas Shuttered(const Canvas& window, const Ramp& wood);
 /// A window half covered by a slatted blind.

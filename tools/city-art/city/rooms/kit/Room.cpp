@@ -5,6 +5,7 @@
 #include "common/Random.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Dovi::Art::City::Indoors {
 
@@ -16,6 +17,8 @@ constexpr int FrontWall = 16;
 constexpr int DoorwayWidth = 40;
 /// Shadows indoors lean towards plum rather than grey.
 constexpr Pixel Dusk = Hex(0x3c1e46);
+/// How many bands darker than by day a room is at night where no lamp reaches.
+constexpr int NightDarkness = 4;
 
 Layout Sized(Layout layout) {
     if (layout.TilesWide == 0)
@@ -79,8 +82,10 @@ void Room::Hang(const Canvas& picture, Point center) {
     Ground().Blit(picture, corner);
 }
 
-void Room::HangWindow(const Canvas& window, Point center) {
+void Room::HangWindow(const std::function<Canvas(Hour)>& draw, Point center) {
+    const Canvas window = draw(Hour::Day);
     Hang(window, center);
+    _nightGlass.emplace_back(draw(Hour::Night), CornerOf(window, center));
     const int width = window.Width() * 3 / 4;
     Sunlight(center.X - width / 2, width);
 }
@@ -133,16 +138,30 @@ void Room::BackDoor(int x, std::string to, std::string label) {
 }
 
 Place Room::Finish() {
+    if (!_sunlight.empty()) {
+        Canvas day = Ground();
+        for (const auto& [glass, corner] : _nightGlass)
+            Ground().Blit(glass, corner);
+        Paint(Hour::Night);
+        _place.SetRoomNight(std::exchange(Ground(), std::move(day)));
+    }
+    Paint(Hour::Day);
+    return std::move(_place);
+}
+
+void Room::Paint(Hour hour) {
+    const bool day = hour == Hour::Day;
     if (_polished)
         PaintReflections();
     ShadeCorners();
-    PaintSunlight();
+    if (day)
+        PaintSunlight();
     PaintStanding();
-    PaintSunbeams();
-    PaintLight();
+    if (day)
+        PaintSunbeams();
+    PaintLight(hour);
     PaintWallTops();
     PaintDoorway();
-    return std::move(_place);
 }
 
 void Room::ShadeCorners() {
@@ -200,19 +219,25 @@ void Room::PaintStanding() {
         Ground().Stand(picture, foot);
 }
 
-void Room::PaintLight() {
+void Room::PaintLight(Hour hour) {
+    // With no daylight the room is as bright as its lamps make it, darkest in the corners they do not reach.
+    const bool night = hour == Hour::Night;
+    const float ambient = night ? -NightDarkness : 0, poolStrength = night ? 5.5f : 3.f;
+    const int darkest = night ? -NightDarkness - 3 : -3, brightest = 2;
+    const float shadePerBand = night ? 0.085f : 0.075f;
     const Point middle{_place.Width() / 2, _place.Height() * 5 / 9};
     Ground().Filter(Ground().Bounds(), [&](int x, int y, Pixel pixel) {
         const float across = float(x - middle.X) / float(middle.X), down = float(y - middle.Y) / float(middle.Y);
         const float edge = std::sqrt(across * across * across * across + down * down * down * down);
-        float level = std::min(0.6f - 2.7f * edge, 0.f);
+        float level = std::min(0.6f - 2.7f * edge, 0.f) + ambient;
         for (const Pool& pool : _pools) {
             const Point away = Point{x, y} - pool.Center;
-            level +=
-                3 * std::max(1 - std::sqrt(float(away.X * away.X + 2 * away.Y * away.Y)) / float(pool.Radius), 0.f);
+            level += poolStrength *
+                     std::max(1 - std::sqrt(float(away.X * away.X + 2 * away.Y * away.Y)) / float(pool.Radius), 0.f);
         }
-        const int band = std::clamp(int(std::floor(level + (Dithered(x, y, 0.5f) ? 0.56f : 0.44f))), -3, 2);
-        return band < 0 ? Mix(pixel, Dusk, -0.075f * float(band)) : Warmed(pixel, 0.05f * float(band));
+        const int band =
+            std::clamp(int(std::floor(level + (Dithered(x, y, 0.5f) ? 0.56f : 0.44f))), darkest, brightest);
+        return band < 0 ? Mix(pixel, Dusk, -shadePerBand * float(band)) : Warmed(pixel, 0.05f * float(band));
     });
 }
 

@@ -27,8 +27,8 @@ public:
     /// Covers part of a wall or the floor with another material.
     void Cover(Box box, const Surface& surface);
     void Hang(const Canvas& picture, Point center);
-    /// Hangs a window and lets its sunlight onto the floor.
-    void HangWindow(const Canvas& window, Point center);
+    /// Hangs a window and lets its sunlight onto the floor. The window is drawn for either hour.
+    void HangWindow(const std::function<Canvas(Hour)>& window, Point center);
     void HangLamp(const Canvas& lamp, Point center);
     /// Lays something flat on the floor, to be walked over.
     void Lay(const Canvas& picture, Point center);
@@ -45,6 +45,7 @@ public:
     void Person(std::string name, Point feet) { _place.Person(std::move(name), feet); }
     void Object(std::string name, Point foot) { _place.Object(std::move(name), foot); }
 
+    /// Paints the light. A room with daylight in it also gets a night picture, with its lamps lit and the sun gone.
     Place Finish();
 
 private:
@@ -58,12 +59,13 @@ private:
     };
 
     void BuildShell(const Shell& shell);
+    void Paint(Hour hour);
     void ShadeCorners();
     void PaintSunlight();
     void PaintReflections();
     void PaintStanding();
     void PaintSunbeams();
-    void PaintLight();
+    void PaintLight(Hour hour);
     void PaintWallTops();
     void PaintDoorway();
 
@@ -74,6 +76,8 @@ private:
     std::vector<Standing> _standing;
     std::vector<Pool> _pools;
     std::vector<Box> _sunlight;
+    /// Laid over the day's windows for the night picture.
+    std::vector<std::pair<Canvas, Point>> _nightGlass;
 };
 
 } // namespace Dovi::Art::City::Indoors

@@ -7,6 +7,9 @@
 
 namespace Dovi::Art::City::Indoors {
 
+/// A room is drawn twice: by day with its sunlight, and at night with its lamps alone.
+enum class Hour { Day, Night };
+
 /// A material: its colour at any distance from its top-left corner.
 using Surface = std::function<Pixel(int x, int y)>;
 
