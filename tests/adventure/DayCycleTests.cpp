@@ -82,6 +82,28 @@ TEST_F(Nights, OneAwakeSettlesWithNoRentAndNoRestEvenUnderAScreen) {
     EXPECT_EQ(Stored().Debt, Loan + Interest + PinjolRules::LateFee);
 }
 
+TEST_F(Nights, ADawnUnderTheJournalListsTheCaseThatTheDayBrings) {
+    Open(Lodger(1));
+    RunClockTo(5);
+    Phone->PressKey(Key::J);
+    const auto canTurn = [&] {
+        for (const SeenButton& button : Phone->Buttons())
+            if (button.Label == "Berikutnya >")
+                return button.Enabled;
+        return false;
+    };
+    while (canTurn())
+        Press("Berikutnya >");
+    RunClockTo(5, 59);
+    Shot("journal-before-dawn");
+    EXPECT_FALSE(Phone->Shows("Harga yang Disembunyikan"));
+
+    EXPECT_TRUE(ComesToShow("Hari ke-2"));
+    Shot("journal-after-dawn");
+    EXPECT_EQ(Game().Activity(), Activity::Journal);
+    EXPECT_TRUE(Phone->Shows("KASUS WARGA  /  Harga yang Disembunyikan"));
+}
+
 TEST_F(Nights, SleepingAfterMidnightPassesOneDayOnly) {
     Open(Lodger(10));
     RunClockTo(2);

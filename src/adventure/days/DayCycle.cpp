@@ -77,6 +77,7 @@ void DayCycle::DawnWithoutSleep() {
         return;
     SettleMoney();
     BeginDay(false);
+    _screens.RedrawForNewDay();
     const std::string news =
         CaseContent::MorningNews(_session.State.Day).value_or("Dovi begadang semalaman, energi tidak pulih");
     _session.Toast(fmt::format("Hari ke-{} • {}", _session.State.Day, news.substr(news.find('|') + 1)), 8);

@@ -89,7 +89,7 @@ void JournalScreen::Journal(int page) {
     RectTransform& card = _screens.Card(
         CampaignActivity::Journal, fmt::format("BUKU PERJALANAN  /  HALAMAN {} DARI {}", shown.Index + 1, shown.Count),
         _session.Content.Title);
-    _screens.SetRedraw([this, shown] { Journal(shown.Index); });
+    _screens.SetDailyRedraw([this, shown] { Journal(shown.Index); });
     for (int i = 0; i < shown.Rows; ++i)
         JournalRow(card, rows[std::size_t(shown.First + i)], 0.66f - 0.115f * float(i));
 

@@ -93,6 +93,7 @@ std::string InvestmentApp::Balances() {
 void InvestmentApp::ShowInvestmentApp(int page) {
     const AdventureState& state = _session.State;
     RectTransform& screen = _phone.PhoneScreen("INVESTASI • " + Balances());
+    _phone.Modal.SetDailyRedraw([this, page] { ShowInvestmentApp(page); });
     std::vector<const InvestmentCard*> cards;
     for (const InvestmentCard& card : StoryContent::Cards())
         cards.push_back(&card);
@@ -146,6 +147,7 @@ void InvestmentApp::ShowInvestmentCard(const InvestmentCard& card) {
 
 void InvestmentApp::ShowListings(const InvestmentCard& card) {
     RectTransform& screen = _phone.PhoneScreen(Balances());
+    _phone.Modal.SetDailyRedraw([this, &card] { ShowListings(card); });
     Kit::Text(screen, card.Name + " — sedang menghimpun dana", {0.02f, 0.8f, 0.98f, 0.88f}, 16, Skin::Cream);
     const auto offers = InvestmentContent::ListingsFor(card.Id);
     for (int i = 0; i < std::min(Lists::Count(offers), MostOffers); ++i) {
@@ -160,6 +162,7 @@ void InvestmentApp::ShowListings(const InvestmentCard& card) {
 void InvestmentApp::ShowListing(const InvestmentListing& listing, int units, const std::string& feedback) {
     units = std::clamp(units, 1, InvestmentRules::MaxUnits);
     RectTransform& screen = _phone.PhoneScreen(Balances());
+    _phone.Modal.SetDailyRedraw([this, &listing, units] { ShowListing(listing, units); });
     RectTransform& sheet = PhoneFrame::Sheet(screen);
     DrawTerms(sheet, listing);
     DrawUnitPicker(sheet, listing, units);
@@ -196,6 +199,7 @@ void InvestmentApp::DrawUnitPicker(RectTransform& sheet, const InvestmentListing
 
 void InvestmentApp::ConfirmInvestment(const InvestmentListing& listing, int units) {
     RectTransform& sheet = PhoneFrame::Sheet(_phone.PhoneScreen("KONFIRMASI"), {0.08f, 0.24f, 0.92f, 0.8f});
+    _phone.Modal.SetDailyRedraw([this, &listing, units] { ConfirmInvestment(listing, units); });
     Kit::Text(sheet, "Investasikan " + Rupiah(units * listing.UnitPrice) + "?", {0.05f, 0.72f, 0.95f, 0.94f}, 21,
               Skin::TextDark, Align::Center);
     Kit::Text(sheet, Consequences(_session.State, listing, units), {0.06f, 0.3f, 0.94f, 0.72f}, 15, Skin::TextDark,
@@ -224,6 +228,7 @@ void InvestmentApp::ShowPortfolio(int page) {
     _session.PullBalances();
     const AdventureState& state = _session.State;
     RectTransform& screen = _phone.PhoneScreen("PORTOFOLIO • Dompet " + Rupiah(state.Money));
+    _phone.Modal.SetDailyRedraw([this, page] { ShowPortfolio(page); });
     Kit::Text(screen, "Total diinvestasikan " + Rupiah(InvestmentRules::Invested(state)), {0.02f, 0.8f, 0.98f, 0.88f},
               16, Skin::Cream);
     if (state.Holdings.empty())

@@ -41,6 +41,7 @@ void LoanApp::ShowPinjolApp(const std::string& feedback) {
     _session.PullBalances();
     RectTransform& screen =
         _phone.PhoneScreen(Utf8::ToUpper(PinjolRules::AppName) + " • Dompet " + Rupiah(_session.State.Money));
+    _phone.Modal.SetDailyRedraw([this] { ShowPinjolApp(); });
     if (_session.State.Debt > 0)
         ShowDebt(screen, feedback);
     else
@@ -87,7 +88,7 @@ void LoanApp::ShowDebt(RectTransform& screen, const std::string& feedback) {
     Kit::Text(sheet, feedback.empty() ? warning : feedback, {0.06f, 0.36f, 0.94f, 0.5f}, 14, Skin::Accent,
               Align::Center);
 
-    // A dawn may raise the debt while this is on show; the button pays what it says.
+    // The button pays what it says, even if a dawn has raised the debt since it was drawn.
     _phone.Modal
         .Button(sheet, "Lunasi " + Rupiah(state.Debt), {0.06f, 0.19f, 0.94f, 0.34f},
                 [this, debt = state.Debt] { RepayPinjol(debt); })
@@ -100,6 +101,7 @@ void LoanApp::ShowDebt(RectTransform& screen, const std::string& feedback) {
 void LoanApp::ShowPinjolOffer(int amount) {
     _session.PullBalances();
     RectTransform& screen = _phone.PhoneScreen("HITUNG DULU");
+    _phone.Modal.SetDailyRedraw([this, amount] { ShowPinjolOffer(amount); });
     RectTransform& sheet = PhoneFrame::Sheet(screen);
     DrawCosts(sheet, amount);
 

@@ -56,6 +56,11 @@ void Screens::Redraw() {
         redraw();
 }
 
+void Screens::RedrawForNewDay() {
+    if (_open.Daily)
+        Redraw();
+}
+
 void Screens::Suspend() {
     _suspended = std::exchange(_open, {});
     if (_suspended.Root)

@@ -31,6 +31,13 @@ public:
     void SetRedraw(Action redraw) { _open.Redraw = std::move(redraw); }
     void Redraw();
 
+    /// The same, for a screen of sums or of what the day brings: a dawn builds it again too.
+    void SetDailyRedraw(Action redraw) {
+        SetRedraw(std::move(redraw));
+        _open.Daily = true;
+    }
+    void RedrawForNewDay();
+
     /// Hides the open screen, whole, while another lies over it, and brings it back.
     void Suspend();
     void Restore();
@@ -52,6 +59,7 @@ private:
         Handle<GameObject> Root;
         std::vector<Handle<Engine::Button>> Buttons;
         Action Redraw;
+        bool Daily = false;
     };
 
     Engine::Button& Enlist(Engine::Button& button, Action click);

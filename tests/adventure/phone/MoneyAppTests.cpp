@@ -42,6 +42,18 @@ TEST_F(LoanApp, ALoanGrowsPastItsDueDayAndIsRepaid) {
     EXPECT_GE(Compliance(), before);
 }
 
+TEST_F(LoanApp, ADawnUnderTheOpenAppShowsAndChargesTheNewDebt) {
+    Open(WithMoney(10'000, 200'000));
+    OpenApp("Pinjol");
+    Choose({"Lihat", "Tetap pinjam"});
+    DawnUnderTheScreen();
+    ExpectShown({"Utang Rp105.000", "(sekarang Hari ke-2)  •  besok jadi Rp110.250"});
+    Choose({"Lunasi Rp105.000"});
+    ExpectShown({"Lunas."});
+    ExpectBalances(0, 195'000);
+    EXPECT_EQ(Stored().Debt, 0);
+}
+
 TEST_F(LoanApp, OffersOnlyThePaymentsThatCanBeMade) {
     struct Case {
         int Debt, Cash;
@@ -118,6 +130,21 @@ TEST_F(InvestmentApp, SukukAreBoughtPayAndMature) {
     Choose({"Portofolio"});
     ExpectShown({"Total diinvestasikan Rp0", "Belum ada investasi."});
     EXPECT_EQ(funds(), 1'080'000);
+}
+
+TEST_F(InvestmentApp, ADawnUnderTheOpenAppShowsThePayout) {
+    Open(WithMoney(0, 1'000'000));
+    OpenApp("Investasi");
+    Choose({"Buka", "Lihat penawaran (2)", "Detail", "Investasikan", "Ya, investasikan"});
+    ExpectShown({"PORTOFOLIO • Dompet Rp0", "Periode 0/5  •  ujrah berikutnya Hari ke-3"});
+    DawnUnderTheScreen();
+    DawnUnderTheScreen();
+    ExpectShown({"PORTOFOLIO • Dompet Rp2.000", "Periode 1/5  •  ujrah berikutnya Hari ke-5"});
+
+    Choose({"Kembali", "Buka", "Lihat penawaran (2)", "Detail", "Investasikan"});
+    ExpectShown({"Dana baru kembali pada Hari ke-13"});
+    DawnUnderTheScreen();
+    ExpectShown({"Dana baru kembali pada Hari ke-14"});
 }
 
 TEST_F(InvestmentApp, ThePickerKeepsTheFocusAndStopsAtWhatDoviCanPay) {

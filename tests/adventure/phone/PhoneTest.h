@@ -77,6 +77,12 @@ protected:
         }
     }
 
+    /// The night passes with the open screen left as it is, since the clock runs under it.
+    void DawnUnderTheScreen() {
+        Systems::TimeSystem::Instance()->SkipMinutes(24 * 60);
+        Phone->Frames(2);
+    }
+
     static Systems::CurrencySystem& Wallet() { return *Systems::CurrencySystem::Instance(); }
 
     bool ByKeyboard = false;
