@@ -88,13 +88,18 @@ class Phone {
     }, count);
   }
 
-  /** One of several fingers; `phase` is "down", "move" or "up". */
+  /**
+   * One of several fingers; `phase` is "down", "move" or "up", or "cancel", which takes every finger away as the
+   * browser does when a gesture of its own begins.
+   */
   async touch(id, phase, [x, y] = []) {
-    if (phase !== "up") this.#fingers.set(id, { id, x: x / PIXELS_PER_POINT, y: y / PIXELS_PER_POINT });
-    const type = { down: "touchStart", move: "touchMove", up: "touchEnd" }[phase];
-    const touchPoints = phase === "up" ? [this.#fingers.get(id)] : [...this.#fingers.values()];
+    const lifts = phase === "up" || phase === "cancel";
+    if (!lifts) this.#fingers.set(id, { id, x: x / PIXELS_PER_POINT, y: y / PIXELS_PER_POINT });
+    const type = { down: "touchStart", move: "touchMove", up: "touchEnd", cancel: "touchCancel" }[phase];
+    const touchPoints = { up: [this.#fingers.get(id)], cancel: [] }[phase] ?? [...this.#fingers.values()];
     await this.devtools.send("Input.dispatchTouchEvent", { type, touchPoints });
     if (phase === "up") this.#fingers.delete(id);
+    if (phase === "cancel") this.#fingers.clear();
     await this.frames(2);
   }
 

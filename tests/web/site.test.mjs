@@ -63,6 +63,17 @@ test("the game fills the screen, sounds from the first touch and follows the pho
   assert.deepEqual(await canvasSize(phone), [2340, 1020]);
 }));
 
+test("a touch that the browser cancels presses nothing", onAPhone(async (phone) => {
+  const newGame = findButton(await phone.start(), "Main Baru");
+  await phone.touch(1, "down", middleOf(newGame.rect));
+  await phone.touch(1, "cancel");
+  await phone.frames(60);
+  assert.equal((await phone.look()).scene, "MainMenu");
+
+  await phone.tap(middleOf(newGame.rect));
+  await phone.until("a new game", (seen) => seen.scene !== "MainMenu");
+}));
+
 test("a lost graphics context is recovered from", onAPhone(async (phone) => {
   await phone.start();
   await phone.page.evaluate(() => {

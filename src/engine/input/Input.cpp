@@ -26,6 +26,7 @@ struct State {
     Keys Held, Pressed, PressedNext;
     std::vector<PointerInput> Pointers, PointersNext;
     std::optional<Vec2> WorldClick;
+    std::int64_t WorldClickBy = 0;
     Device Last = Device::Keyboard;
 };
 
@@ -97,8 +98,15 @@ void BeginFrame() {
 const std::vector<PointerInput>& Pointers() {
     return Shared<State>().Pointers;
 }
-void OfferWorldClick(Vec2 position) {
-    Shared<State>().WorldClick = position;
+void OfferWorldClick(Vec2 position, std::int64_t pointer) {
+    State& state = Shared<State>();
+    state.WorldClick = position;
+    state.WorldClickBy = pointer;
+}
+
+void WithdrawWorldClick(std::int64_t pointer) {
+    if (State& state = Shared<State>(); state.WorldClickBy == pointer)
+        state.WorldClick.reset();
 }
 
 } // namespace Input

@@ -49,7 +49,9 @@ void ReleaseKeys();
 // For the frame and the event system.
 void BeginFrame();
 const std::vector<PointerInput>& Pointers();
-void OfferWorldClick(Vec2 position);
+void OfferWorldClick(Vec2 position, std::int64_t pointer);
+/// A finger cancelled in the frame it came down has not tapped the world.
+void WithdrawWorldClick(std::int64_t pointer);
 
 } // namespace Input
 } // namespace Dovi::Engine

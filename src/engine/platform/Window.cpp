@@ -6,12 +6,21 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
+
 #include <utility>
 
 namespace Dovi::Engine {
 namespace {
 
 constexpr Vec2i SmallestWindow{480, 270};
+
+#ifdef __EMSCRIPTEN__
+// Where SDL draws in a page, and listens for touches.
+constexpr const char* CanvasSelector = "#canvas";
+#endif
 
 double RealSeconds() {
     return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
@@ -28,11 +37,34 @@ bool IsBlindByAccident() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
+PointerInput PointerOf(const SDL_TouchFingerEvent& finger, PointerPhase phase) {
+    return {finger.fingerId & INT64_MAX, phase, Vec2(finger.x, 1 - finger.y) * Screen::Size()};
+}
+
 void FeedFinger(const SDL_TouchFingerEvent& finger, PointerPhase phase) {
     // Fingers on a laptop's touchpad are not on the screen.
     if (SDL_GetTouchDeviceType(finger.touchId) == SDL_TOUCH_DEVICE_DIRECT)
-        Input::FeedPointer({finger.fingerId & INT64_MAX, phase, Vec2(finger.x, 1 - finger.y) * Screen::Size()});
+        Input::FeedPointer(PointerOf(finger, phase));
 }
+
+#ifdef __EMSCRIPTEN__
+EM_BOOL QueueCancelledTouches(int, const EmscriptenTouchEvent* touches, void* eventType) {
+    double width = 1, height = 1;
+    emscripten_get_element_css_size(CanvasSelector, &width, &height);
+    for (int i = 0; i < touches->numTouches; ++i) {
+        const EmscriptenTouchPoint& touch = touches->touches[i];
+        if (!touch.isChanged)
+            continue;
+        SDL_Event event{};
+        event.tfinger.type = *static_cast<const std::uint32_t*>(eventType);
+        event.tfinger.fingerId = touch.identifier;
+        event.tfinger.x = float(double(touch.targetX) / std::max(width, 1.0));
+        event.tfinger.y = float(double(touch.targetY) / std::max(height, 1.0));
+        SDL_PushEvent(&event);
+    }
+    return false;
+}
+#endif
 
 } // namespace
 
@@ -63,7 +95,22 @@ Window::Window(Application& application, const std::string& title, Vec2i size) :
     _lastStep = RealSeconds();
 }
 
-Window::~Window() = default;
+Window::~Window() {
+#ifdef __EMSCRIPTEN__
+    emscripten_set_touchcancel_callback(CanvasSelector, nullptr, false, nullptr);
+#endif
+}
+
+void Window::WatchCancelledTouches() {
+#ifdef __EMSCRIPTEN__
+    // SDL reports a touch that the page cancelled as one that was lifted, which would press what is under it. So the
+    // cancel comes here in place of SDL's handler, and joins SDL's queue behind the touches that came before it.
+    if (!_touchCancelled)
+        _touchCancelled = SDL_RegisterEvents(1);
+    emscripten_set_touchcancel_callback(CanvasSelector, nullptr, false, nullptr);
+    emscripten_set_touchcancel_callback(CanvasSelector, &_touchCancelled, false, QueueCancelledTouches);
+#endif
+}
 
 void Window::RestoreGraphics() {
     _renderer.reset();
@@ -75,6 +122,8 @@ void Window::RestoreGraphics() {
         FailToOpen(SDL_GetError());
     _output.reset(output, SDL_DestroyRenderer);
     _renderer = std::make_unique<Renderer>(*output);
+    // A renderer may open the window again, and SDL's handlers with it.
+    WatchCancelledTouches();
 }
 
 void Window::Step() {
@@ -131,7 +180,12 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_FINGERDOWN: FeedFinger(event.tfinger, PointerPhase::Down); break;
     case SDL_FINGERMOTION: FeedFinger(event.tfinger, PointerPhase::Move); break;
     case SDL_FINGERUP: FeedFinger(event.tfinger, PointerPhase::Up); break;
-    default: break;
+    default:
+        // SDL still counts the finger as down, and lifts it if the page gives a later touch the same number; by then
+        // the game has let go of it, and a lift of a finger that is not down presses nothing.
+        if (_touchCancelled && event.type == _touchCancelled)
+            Input::FeedPointer(PointerOf(event.tfinger, PointerPhase::Cancel));
+        break;
     }
 }
 

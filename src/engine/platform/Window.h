@@ -4,6 +4,8 @@
 #include "engine/core/Screen.h"
 #include "engine/platform/Renderer.h"
 
+#include <cstdint>
+
 struct SDL_Window;
 union SDL_Event;
 
@@ -33,6 +35,7 @@ public:
 
 private:
     void Handle(const SDL_Event& event);
+    void WatchCancelledTouches();
     void HandleWindowEvent(int what);
     Vec2 MouseToScreen(int x, int y) const;
 
@@ -42,6 +45,7 @@ private:
     std::shared_ptr<SDL_Renderer> _output;
     std::unique_ptr<Renderer> _renderer;
     Screen::Insets _unsafe;
+    std::uint32_t _touchCancelled = 0;
     double _lastStep = 0;
 };
 

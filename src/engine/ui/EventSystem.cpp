@@ -52,7 +52,10 @@ void EventSystem::Update() {
         case PointerPhase::Down: Press(pointer); break;
         case PointerPhase::Move: Drag(pointer); break;
         case PointerPhase::Up: Lift(pointer, true); break;
-        case PointerPhase::Cancel: Lift(pointer, false); break;
+        case PointerPhase::Cancel:
+            Input::WithdrawWorldClick(pointer.Id);
+            Lift(pointer, false);
+            break;
         }
     }
 
@@ -107,7 +110,7 @@ void EventSystem::Press(Pointer& pointer) {
         SetHovered(pointer, pointer.NearlyHit.Get());
     }
     if (!pointer.Hit && !pointer.Hovered)
-        Input::OfferWorldClick(pointer.Position);
+        Input::OfferWorldClick(pointer.Position, pointer.Id);
     pointer.Pressed = pointer.Hovered;
     pointer.Dragged = PointerTarget::Above(pointer.Pressed.Get(), true);
     Send(pointer, pointer.Pressed, &PointerTarget::OnPointerDown);

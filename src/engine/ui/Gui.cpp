@@ -9,6 +9,7 @@
 
 #include <imgui.h>
 
+#include <cfloat>
 #include <cstring>
 #include <map>
 
@@ -71,6 +72,9 @@ void FeedPointers(bool wasShown) {
         io.MousePos = {at.x, Screen::Reference.y - at.y};
         if (pointer.Phase != PointerPhase::Move)
             io.MouseDown[0] = pointer.Phase == PointerPhase::Down;
+        // Lifted over nothing, so that it presses nothing.
+        if (pointer.Phase == PointerPhase::Cancel)
+            io.MousePos = {-FLT_MAX, -FLT_MAX};
     }
 }
 

@@ -68,6 +68,29 @@ TEST_F(Interface, OneFingerDragsWhileAnotherPresses) {
     EXPECT_EQ(Heard, "Fire Tile end");
 }
 
+TEST_F(Interface, ACancelledFingerPressesDropsAndTapsNothing) {
+    Add("A", {100, 100, 140, 140});
+    auto& tile = Add<PointerTarget>("Tile", {0, 0, 100, 100});
+    tile.Draggable = true;
+    tile.OnEndDrag.Add([&](PointerEvent&) { Heard += "end"; });
+    Add<PointerTarget>("Slot", {300, 0, 400, 100}).OnDrop.Add([&](PointerEvent&) { Heard += "drop"; });
+
+    Phone.Touch(1, PointerPhase::Down, {120, 120});
+    Phone.Touch(1, PointerPhase::Cancel, {120, 120});
+    Phone.Touch(1, PointerPhase::Down, {50, 50});
+    Phone.Touch(1, PointerPhase::Move, {350, 50});
+    Phone.Touch(1, PointerPhase::Cancel, {350, 50});
+    EXPECT_EQ(Heard, "end");
+
+    // Down and cancelled within one frame, and, to compare, down and up.
+    for (const PointerPhase last : {PointerPhase::Cancel, PointerPhase::Up}) {
+        Input::FeedPointer({2, PointerPhase::Down, {600, 300}});
+        Input::FeedPointer({2, last, {600, 300}});
+        Phone.Frames();
+        EXPECT_EQ(Input::TakeWorldClick().has_value(), last == PointerPhase::Up);
+    }
+}
+
 TEST_F(Interface, KeysReachOnlyWhatAFingerCould) {
     Focus::Set(&Add("A", {100, 100, 200, 150}));
     Add("Off", {100, 200, 200, 250}).Interactable = false;
@@ -129,6 +152,12 @@ TEST_F(Interface, TheDevelopersWindowTakesTheTapsOverIt) {
     Phone.Frames(2);
     EXPECT_TRUE(Phone.Press("Go"));
     EXPECT_EQ(tool.Presses, 1);
+    const auto go = Phone.FindButton("Go");
+    ASSERT_TRUE(go);
+    Phone.Touch(1, PointerPhase::Down, go->Area.Center());
+    Phone.Touch(1, PointerPhase::Cancel, go->Area.Center());
+    Phone.Frames(2);
+    EXPECT_EQ(tool.Presses, 1) << "a cancelled finger pressed the button";
     EXPECT_EQ(Heard, "");
 }
 

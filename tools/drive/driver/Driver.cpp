@@ -61,11 +61,13 @@ void Wait(VirtualDevice& device, Arguments& arguments) {
 }
 
 void Touch(VirtualDevice& device, Arguments& arguments) {
-    static const std::map<std::string, PointerPhase> phases{
-        {"down", PointerPhase::Down}, {"move", PointerPhase::Move}, {"up", PointerPhase::Up}};
+    static const std::map<std::string, PointerPhase> phases{{"down", PointerPhase::Down},
+                                                            {"move", PointerPhase::Move},
+                                                            {"up", PointerPhase::Up},
+                                                            {"cancel", PointerPhase::Cancel}};
     const auto finger = arguments.Next<unsigned short>("a finger's number");
-    const auto phase = phases.find(arguments.Next<std::string>("down, move or up"));
-    Require(phase != phases.end(), "expected down, move or up");
+    const auto phase = phases.find(arguments.Next<std::string>("down, move, up or cancel"));
+    Require(phase != phases.end(), "expected down, move, up or cancel");
     device.Touch(finger, phase->second, arguments.Point());
 }
 
