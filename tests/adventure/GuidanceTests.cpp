@@ -129,6 +129,39 @@ TEST_F(Guide, TheTargetsLabelGivesWayToThePrompt) {
     EXPECT_FALSE(label.IsActive());
 }
 
+TEST_F(Guide, TheArrowIsNotHiddenByTheHudOnAWidePhone) {
+    Hardware = {.Size = {2400, 1080}, .Unsafe = {.Left = 110, .Bottom = 24}};
+    // The menu on the back wall, under the objective panel, and the table behind the status board.
+    for (const char* task : {"c1.menu", "c1.meal"}) {
+        SCOPED_TRACE(task);
+        OpenAt(task, "Dalam Warung Bu Siti");
+        Arrive();
+        const GameObject* target = Chapter().Guide.Marked();
+        ASSERT_TRUE(target);
+        for (const bool walkedUp : {false, true}) {
+            if (walkedUp) {
+                Drive::Walk(*Phone, target->Position() - Vec2(0, 2));
+                Phone->Wait(1);
+            }
+            std::optional<Rect> objective, status;
+            for (const SeenButton& button : Phone->Buttons())
+                if (button.Label.starts_with("TUGAS"))
+                    objective = button.Area;
+            for (const SeenText& text : Phone->Texts())
+                if (text.Content.starts_with("Hari 1") || text.Content.starts_with("Kepatuhan Syariah"))
+                    status = status ? status->Union(text.Area) : text.Area;
+            ASSERT_TRUE(objective && status);
+            const Handle arrow(Scenes::FindByName("Penanda tujuan"));
+            const Camera& camera = *Camera::Main();
+            const Vec2 at = camera.WorldToScreen(arrow->Position());
+            const Rect seen = Rect::FromCenter({at.x, Screen::Size().y - at.y}, Vec2(0.5f * camera.PixelsPerUnit()));
+            Shot(std::string("wide-arrow-") + task + (walkedUp ? "-near" : ""));
+            EXPECT_GE(seen.Min.y, 0) << walkedUp;
+            EXPECT_FALSE(seen.Overlaps(*objective) || seen.Overlaps(*status)) << walkedUp;
+        }
+    }
+}
+
 TEST_F(Guide, MarksTheNextDoorForAWhileAfterAPing) {
     OpenAt("c1.meal", "Jalan Kafe");
     EXPECT_FALSE(Chapter().Guide.Marked());

@@ -19,10 +19,12 @@ float MarkerHeight(const GameObject& target, bool isDoor) {
     return height;
 }
 
+constexpr float MarkerSize = 0.52f, UnderTarget = 0.8f;
+
 /// Larger and brighter than the arrows over the entrances, which it must stand out from.
 UI::FloatingPrompt& CreateMarker(Sprite picture) {
     constexpr int Order = 8030;
-    constexpr float Height = 0.52f;
+    constexpr float Height = MarkerSize;
     GameObject& marker = GameObject::Create("Penanda tujuan");
     marker.SetLocalScale(Height / picture.Bounds().Height());
     marker.SetLocalRotation(180);
@@ -127,13 +129,32 @@ void Guidance::MarkObjective(GameObject* target) {
     if (target && !_objectivePing)
         _objectivePing = CreateMarker(_arrow);
     if (target && _marked != target) {
-        const Vec2 place = target->Position() + Vec2(0, MarkerHeight(*target, _guideIsDoor));
-        _objectivePing->SetBasePosition(place);
-        _objectivePing->Owner().SetPosition(place);
+        _overTarget = target->Position() + Vec2(0, MarkerHeight(*target, _guideIsDoor));
+        _underTarget = target->Position() - Vec2(0, UnderTarget);
+        _markerIsUnder.reset();
     }
+    if (target)
+        PlaceMarker();
     if (_objectivePing)
         _objectivePing->Owner().SetActive(target != nullptr);
     _marked = target;
+}
+
+void Guidance::PlaceMarker() {
+    // A target at the top of a room, or behind the status board, would have the arrow under the HUD, or above the
+    // screen, until the camera comes up to it. Meanwhile it stands under the target and points up at it.
+    const Camera* camera = Camera::Main();
+    if (!camera)
+        return;
+    const Rect over = Rect::FromCenter(camera->WorldToScreen(_overTarget), Vec2(MarkerSize * camera->PixelsPerUnit()));
+    const bool under = over.Max.y > Screen::Size().y || _hud.Covers(over);
+    if (_markerIsUnder == under)
+        return;
+    _markerIsUnder = under;
+    const Vec2 place = under ? _underTarget : _overTarget;
+    _objectivePing->SetBasePosition(place);
+    _objectivePing->Owner().SetPosition(place);
+    _objectivePing->Owner().SetLocalRotation(under ? 0.f : 180.f);
 }
 
 void Guidance::PingObjective() {

@@ -41,6 +41,7 @@ private:
     void ShowGuide();
     void ShowLabel() const;
     void MarkObjective(GameObject* target);
+    void PlaceMarker();
 
     ChapterSession& _session;
     Hud& _hud;
@@ -53,6 +54,8 @@ private:
     bool _guideIsDoor = false;
     std::string _guideName, _line;
     Handle<UI::FloatingPrompt> _objectivePing;
+    Vec2 _overTarget{0}, _underTarget{0};
+    std::optional<bool> _markerIsUnder;
     double _pingUntil = 0;
     Subscription _refreshing;
 };

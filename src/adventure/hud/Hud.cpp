@@ -63,6 +63,11 @@ void Hud::IconButton(Icon icon, std::string_view name, Sprite picture, const Act
     _hudIcons[std::size_t(icon)] = button;
 }
 
+bool Hud::Covers(const Rect& area) const {
+    return _objective && _status &&
+           (ObjectivePanel().ScreenRect().Overlaps(area) || _status->ScreenArea().Overlaps(area));
+}
+
 void Hud::UpdateVisibility() {
     const CampaignActivity activity = _session.ActivityBeneath();
     _hud->Owner().SetActive(activity != CampaignActivity::Dialogue && activity != CampaignActivity::Combat);

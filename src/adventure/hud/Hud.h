@@ -39,6 +39,9 @@ public:
 
     StatusBoard& Status() const { return *_status; }
     RectTransform& ObjectivePanel() const { return *_objective->Transform().Parent(); }
+
+    /// Whether the objective panel or the status board lies over any of this part of the screen.
+    bool Covers(const Rect& area) const;
     RectTransform& IconOf(Icon icon) const { return *_hudIcons[std::size_t(icon)]; }
 
 private:

@@ -123,6 +123,10 @@ void StatusBoard::RefreshStatusMoney(int amount) {
     _moneyText->SetText(CurrencySystem::FormatRupiah(amount));
 }
 
+Rect StatusBoard::ScreenArea() const {
+    return Board().ScreenRect().Union(_sharia.Fill->Owner().GetComponent<RectTransform>()->ScreenRect());
+}
+
 void StatusBoard::FadeStatusBoard(Vec2 position) {
     constexpr float SeeThrough = 0.25f, FadeSpeed = 4;
     if (const Camera* camera = Camera::Main()) {

@@ -13,6 +13,9 @@ public:
 
     RectTransform& Board() const { return *_statusFade; }
 
+    /// The board and the bars under it, in screen pixels.
+    Rect ScreenArea() const;
+
     /// Lets the player be seen when standing behind the board.
     void FadeStatusBoard(Vec2 position);
 
