@@ -119,6 +119,28 @@ TEST_F(Menus, AnOlderEntryPointKeepsToTheChaptersThatExist) {
     EXPECT_EQ(Scenes::ActiveName(), "AdventureChapter5");
 }
 
+/// A disk that takes nothing.
+struct FullDisk : MemoryPreferenceStore {
+    void Save() override { throw StoreError("penuh"); }
+};
+
+struct MenusOnAFullDisk : testing::Test {
+    FullDisk Disk;
+    Drive::VirtualDevice Phone{Disk};
+};
+
+TEST_F(MenusOnAFullDisk, ChapterSelectSaysThatTheChapterCouldNotBeSaved) {
+    Disk.SetString(Save::Key, Save::Encode(Adventure::AdventureState{}));
+    InstallGame({.FirstScene = "ChapterSelect"});
+    Phone.Frames(2);
+    EXPECT_TRUE(Phone.Press("Cempaka, Minggu Pertama"));
+    Phone.Frames(2);
+    Phone.WaitUntil([] { return !SceneTransition::IsRunning(); });
+    EXPECT_EQ(Scenes::ActiveName(), "ChapterSelect");
+    EXPECT_TRUE(Phone.Shows("Checkpoint belum tersimpan."));
+    EXPECT_THAT(Phone.TakeLog(), ElementsAre(HasSubstr("Checkpoint belum tersimpan: penuh")));
+}
+
 using Cutscenes = InterfaceTest;
 
 TEST_F(Cutscenes, NextCompletesARevealBeforeItMovesOnAndAMissingSceneCanBeTriedAgain) {
