@@ -83,6 +83,16 @@ TEST_F(Menus, ChapterSelectSaysWhyADamagedSaveCannotBeEntered) {
     EXPECT_EQ(Arrival(), "MainMenu");
 }
 
+TEST_F(Menus, AnOlderBackupStillEntersTheChaptersThatWereUnlocked) {
+    ASSERT_TRUE(Save::Store(Store, Adventure::AdventureState{}));
+    SaveSecondChapter();
+    Store.SetString(Save::Key, "{rusak");
+    Open("ChapterSelect");
+    Press("Jebakan Riba");
+    EXPECT_EQ(Arrival(), "Chapter2Cutscene");
+    EXPECT_EQ(std::pair(Stored().Chapter, Stored().HighestUnlocked), std::pair(2, 2));
+}
+
 TEST_F(Menus, QuittingAsksFirstAndGivesTheFocusBack) {
     Open("MainMenu");
     for (const Key key : {Key::Down, Key::Enter})

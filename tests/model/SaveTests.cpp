@@ -192,6 +192,25 @@ TEST_F(SavedGame, ADamagedCopyGivesWayToTheBackupAndIsKept) {
     ExpectLockedAndUntouched();
 }
 
+TEST_F(SavedGame, ABackupFromBeforeTheLastUnlockKeepsTheUnlockedChapters) {
+    AdventureState second{.HighestUnlocked = 2, .CompletedChapters = {1}};
+    AdventureState third{.HighestUnlocked = 3, .CompletedChapters = {1, 2}};
+    ASSERT_TRUE(Store(Preferences, second.StartChapter(2)));
+    ASSERT_TRUE(Store(Preferences, third.StartChapter(3)));
+    Preferences.SetString(Key, "rusak");
+
+    const AdventureState restored = Reload();
+    EXPECT_EQ(Notice, "Progres dipulihkan dari cadangan; checkpoint lama tetap disimpan.");
+    EXPECT_EQ(restored.Chapter, 2);
+    EXPECT_EQ(restored.HighestUnlocked, 3);
+    EXPECT_THAT(restored.CompletedChapters, ElementsAre(1, 2));
+
+    ASSERT_TRUE(Store(Preferences, restored));
+    EXPECT_EQ(Preferences.GetInt(HighestUnlockedKey), 3);
+    EXPECT_EQ(Reload().HighestUnlocked, 3);
+    EXPECT_EQ(Preferences.GetString(RecoveryKey), "rusak");
+}
+
 TEST_F(SavedGame, ANewerVersionIsLeftAloneWhateverItsShape) {
     Preferences.SetString(BackupKey, Encode({}));
     for (const char* newer : {R"({"Version":5})", R"({"Money":{"Cash":1},"Tasks":null,"Version":6})"}) {

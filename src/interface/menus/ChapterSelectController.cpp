@@ -46,7 +46,7 @@ void ChapterSelectController::OnChapterClicked(int chapterNumber) {
 
     std::string notice;
     Adventure::AdventureState state = Progress::LoadAdventure(notice);
-    // A backup may be older than the unlocks that the cards show; it cannot start a chapter that it has not reached.
+    // The cards go by the keys beside the saved game; it cannot start a chapter that it has not reached.
     const bool reached = chapterNumber <= state.HighestUnlocked;
     if (reached && (state.Chapter != chapterNumber || state.Completed))
         state = state.StartChapter(chapterNumber);

@@ -2,10 +2,13 @@
 
 #include "base/Log.h"
 #include "model/content/AdventureContent.h"
+#include "model/content/Lists.h"
 #include "model/rules/Checks.h"
 #include "model/save/SaveDocument.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace Dovi::Adventure::AdventureSave {
 namespace {
@@ -44,27 +47,6 @@ bool FutureVersion(const SaveDocument::Contents& contents) {
     return contents.Version > AdventureState::CurrentVersion;
 }
 
-std::optional<AdventureState> BestCopy(const PreferenceStore& store, std::string& notice) {
-    SaveDocument::Contents current = SaveDocument::Read(store.GetString(Key));
-    if (FutureVersion(current))
-        return std::nullopt;
-    if (auto state = Playable(std::move(current)))
-        return state;
-
-    const auto fallBack = [&](const char* key, const char* explanation) {
-        auto state = Decode(store.GetString(key));
-        if (state)
-            notice = explanation;
-        return state;
-    };
-    // Once the current key has been written, the older release's copies are out of date.
-    if (auto state = fallBack(BackupKey, RestoredNotice); state || store.HasKey(Key))
-        return state;
-    if (auto state = fallBack(LegacyKey, UpgradedNotice))
-        return state;
-    return fallBack(LegacyBackupKey, UpgradedNotice);
-}
-
 AdventureState FromMirrors(const PreferenceStore& store) {
     AdventureState state;
     state.HighestUnlocked = std::clamp(store.GetInt(HighestUnlockedKey, 1), 1, ChapterCount);
@@ -76,6 +58,39 @@ AdventureState FromMirrors(const PreferenceStore& store) {
         state.HighestUnlocked = std::max(state.HighestUnlocked, chapter);
     }
     return state.StartChapter(std::clamp(store.GetInt(SelectedChapterKey, 1), 1, state.HighestUnlocked));
+}
+
+/// An older copy keeps the chapters that were unlocked and completed after it was made, which the mirrors remember.
+void KeepUnlocks(const PreferenceStore& store, AdventureState& state) {
+    const AdventureState mirrored = FromMirrors(store);
+    state.HighestUnlocked = std::max(state.HighestUnlocked, mirrored.HighestUnlocked);
+    for (const int chapter : mirrored.CompletedChapters)
+        if (!Lists::Contains(state.CompletedChapters, chapter))
+            state.CompletedChapters.push_back(chapter);
+    std::sort(state.CompletedChapters.begin(), state.CompletedChapters.end());
+}
+
+std::optional<AdventureState> BestCopy(const PreferenceStore& store, std::string& notice) {
+    SaveDocument::Contents current = SaveDocument::Read(store.GetString(Key));
+    if (FutureVersion(current))
+        return std::nullopt;
+    if (auto state = Playable(std::move(current)))
+        return state;
+
+    const auto fallBack = [&](const char* key, const char* explanation) {
+        auto state = Decode(store.GetString(key));
+        if (state) {
+            KeepUnlocks(store, *state);
+            notice = explanation;
+        }
+        return state;
+    };
+    // Once the current key has been written, the older release's copies are out of date.
+    if (auto state = fallBack(BackupKey, RestoredNotice); state || store.HasKey(Key))
+        return state;
+    if (auto state = fallBack(LegacyKey, UpgradedNotice))
+        return state;
+    return fallBack(LegacyBackupKey, UpgradedNotice);
 }
 
 void WriteMirrors(PreferenceStore& store, const AdventureState& state) {
