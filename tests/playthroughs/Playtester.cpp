@@ -138,7 +138,14 @@ void Playtester::Use(const GameObject& target) {
     const bool isBed = _device.Shows("E • Kasur");
     if (isBed)
         _device.WaitUntil([] { return AdventureState::IsNightEnough(int(CurrentHour())); }, 8 * 60);
-    Open(Key::E, "E");
+    if (_hands != Hands::Mouse)
+        return Open(Key::E, "E");
+    const Collider* reach = Session()->Player->InteractionTarget();
+    if (!reach)
+        GiveUp("nothing within reach to click");
+    // The world's view counts up from the screen's bottom edge, a click down from its top.
+    const Vec2 at = CurrentWorldView().ToScreen(reach->Bounds().Center());
+    _device.Click({at.x, Screen::Size().y - at.y});
 }
 
 void Playtester::Open(Key key, std::string_view button) {
@@ -151,7 +158,7 @@ void Playtester::Open(Key key, std::string_view button) {
 void Playtester::WalkTo(Vec2 goal) {
     const auto byPad = [this](Vec2i direction) { SteerByPad(direction); };
     const Drive::WalkResult result =
-        _hands == Hands::Keys ? Drive::Walk(_device, goal) : Drive::Walk(_device, goal, byPad);
+        _hands == Hands::Touch ? Drive::Walk(_device, goal, byPad) : Drive::Walk(_device, goal);
     if (const std::string_view failure = Drive::FailureOf(result); !failure.empty())
         GiveUp(std::string(failure));
 }
@@ -189,6 +196,10 @@ void Playtester::Press(std::string_view label) {
         GiveUp("no button '" + std::string(label) + "'");
     if (_hands == Hands::Touch) {
         _device.Press(label);
+        return;
+    }
+    if (_hands == Hands::Mouse) {
+        _device.Click(_device.FindButton(label)->Area.Center());
         return;
     }
     const auto isFocused = [&] {

@@ -9,7 +9,8 @@ namespace Dovi::Testing {
 /// follows the guide for where to go; it never calls a rule or moves the player. It throws when it is stuck.
 class Playtester {
 public:
-    enum class Hands { Keys, Touch };
+    /// Mouse walks by keys, as a desktop player does, and clicks everything else.
+    enum class Hands { Keys, Touch, Mouse };
 
     explicit Playtester(Drive::VirtualDevice& device, Hands hands = Hands::Keys) : _device(device), _hands(hands) {}
 

@@ -36,15 +36,23 @@ TEST_P(Demo, GoesFromTheMenuThroughTheFirstDayToTheCredits) {
     Tester->PlayUntil([] { return Scenes::ActiveName() == Core::SceneNames::MainMenu; });
 }
 
+std::string HandsName(Playtester::Hands hands) {
+    switch (hands) {
+    case Playtester::Hands::Keys: return "Keys";
+    case Playtester::Hands::Touch: return "Touch";
+    case Playtester::Hands::Mouse: return "Mouse";
+    }
+    return "";
+}
+
 constexpr char Danger[] = "Tanda bahaya", Fair[] = "Syarat yang wajar";
 INSTANTIATE_TEST_SUITE_P(
     Hands, Demo,
     testing::Values(DemoRun{Playtester::Hands::Keys, {Danger, Danger, Danger, Fair}, "aftermath:c1.offer.refused"},
                     DemoRun{Playtester::Hands::Touch, {Fair}, "aftermath:c1.offer.signed"},
-                    DemoRun{Playtester::Hands::Keys, {Danger}, "aftermath:c1.offer.pending"}),
-    [](const auto& run) {
-        return std::string(run.param.With == Playtester::Hands::Keys ? "Keys" : "Touch") + std::to_string(run.index);
-    });
+                    DemoRun{Playtester::Hands::Keys, {Danger}, "aftermath:c1.offer.pending"},
+                    DemoRun{Playtester::Hands::Mouse, {Danger}, "aftermath:c1.offer.pending"}),
+    [](const auto& run) { return HandsName(run.param.With) + std::to_string(run.index); });
 
 using Story = PlaythroughTest;
 
