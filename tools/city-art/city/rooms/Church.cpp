@@ -17,10 +17,16 @@ Canvas StainedGlass(int width, int height, Hour hour) {
     return Arched(glass, Arch::Pointed, Plaster, 3);
 }
 
-Canvas Apse() {
+/// By day the light falls into the apse from above; by night it is dark but for the foot of its wall, by the altar.
+Canvas Apse(Hour hour) {
     Canvas niche(54, 60);
-    niche.Gradient(niche.Bounds(), Sky, 0.6f, 1.8f);
-    niche.Glow({3, 2, 48, 48}, Gold[2].WithAlpha(210), 3);
+    if (hour == Hour::Night) {
+        niche.Gradient(niche.Bounds(), Sky, 0.f, 1.5f);
+        niche.Multiply(Hex(0x8c7c9c));
+    } else {
+        niche.Gradient(niche.Bounds(), Sky, 0.6f, 1.8f);
+        niche.Glow({3, 2, 48, 48}, Gold[2].WithAlpha(210), 3);
+    }
     Canvas cross(23, 34);
     Bevel(cross, {0, 9, 23, 5}, Teak);
     Bevel(cross, {9, 0, 5, 34}, Teak);
@@ -81,7 +87,7 @@ Place Church() {
                .Dado = Panels(Teak, 22),
                .Floor = Tegel(Hex(0xdcd0b4), Hex(0xd0bc9c), Hex(0xb4b4ac)),
                .Polished = true});
-    room.Hang(Apse(), {136, 46});
+    room.HangByHour(Apse, {136, 46});
     for (int x : {76, 196})
         room.HangWindow([](Hour hour) { return StainedGlass(21, 42, hour); }, {x, 40});
     for (int x : {99, 173})

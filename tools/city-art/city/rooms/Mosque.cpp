@@ -35,11 +35,18 @@ Surface PrayerRows() {
     return [place](int x, int y) { return place.At(x % 20, y % 32); };
 }
 
-Canvas Mihrab() {
+/// The niche that faces Mecca. By day it is bright with the light that falls into it; by night only its lamp lights it.
+Canvas Mihrab(Hour hour) {
+    const bool night = hour == Hour::Night;
     Canvas niche(36, 52);
-    niche.Gradient(niche.Bounds(), Cream, 0.2f, 2.8f, Axis::Horizontal);
+    niche.Gradient(niche.Bounds(), night ? Plaster : Cream, 0.2f, night ? 1.6f : 2.8f, Axis::Horizontal);
     niche.Blit(Swatch(36, 14, Tiles(Teal, 6, 5)), {0, 38});
-    niche.Glow({2, 8, 32, 32}, Gold[2].WithAlpha(200), 3);
+    if (night) {
+        niche.Multiply(Hex(0x8a7890));
+        niche.Glow({8, 12, 20, 22}, Gold[1].WithAlpha(150), 3);
+    } else {
+        niche.Glow({2, 8, 32, 32}, Gold[2].WithAlpha(200), 3);
+    }
     niche.Stand(Pile({Canvas(1, 16, Gold[0]), Sconce()}), {18, 28});
     Canvas surround = Swatch(61, 66, Stars());
     surround.Stand(Arched(niche, Arch::Pointed, Brass, 4), {30, 67});
@@ -109,7 +116,7 @@ Place Mosque() {
     Room room({.Area = "Masjid Al-Amanah", .File = "J4M_Masjid"},
               {.Wall = Limewash(Cream), .Dado = Stars(), .Floor = Tiles(Plaster), .Trim = Brass});
     room.Cover({6, 80, 260, CarpetEnd - 80}, PrayerRows());
-    room.Hang(Mihrab(), {136, 45});
+    room.HangByHour(Mihrab, {136, 45});
     for (int x : {26, 70, 246})
         room.HangWindow(Lattice, {x, 35});
     room.Hang(Clock(13, Brass), {212, 26});

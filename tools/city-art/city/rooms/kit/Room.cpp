@@ -82,11 +82,21 @@ void Room::Hang(const Canvas& picture, Point center) {
     Ground().Blit(picture, corner);
 }
 
+void Room::HangByHour(const std::function<Canvas(Hour)>& draw, Point center) {
+    // By night the wall behind is kept too, so that a shutter open by day leaves no trace when it is closed.
+    const Canvas picture = draw(Hour::Day), lookByNight = draw(Hour::Night);
+    const Point corner = CornerOf(picture, center);
+    const Box box{corner.X, corner.Y, picture.Width() + 1, picture.Height() + 2};
+    Canvas night = Ground().Cropped(box);
+    night.Blit(Silhouette(lookByNight, Dusk.WithAlpha(48)), {1, 2});
+    night.Blit(lookByNight, {});
+    Hang(picture, center);
+    _nightLook.push_back({.Day = Ground().Cropped(box), .Night = std::move(night), .Corner = corner});
+}
+
 void Room::HangWindow(const std::function<Canvas(Hour)>& draw, Point center) {
-    const Canvas window = draw(Hour::Day);
-    Hang(window, center);
-    _nightGlass.emplace_back(draw(Hour::Night), CornerOf(window, center));
-    const int width = window.Width() * 3 / 4;
+    HangByHour(draw, center);
+    const int width = (_nightLook.back().Day.Width() - 1) * 3 / 4;
     Sunlight(center.X - width / 2, width);
 }
 
@@ -140,8 +150,12 @@ void Room::BackDoor(int x, std::string to, std::string label) {
 Place Room::Finish() {
     if (!_sunlight.empty()) {
         Canvas day = Ground();
-        for (const auto& [glass, corner] : _nightGlass)
-            Ground().Blit(glass, corner);
+        // Only where nothing has been hung or stood in front since.
+        for (const auto& [byDay, byNight, corner] : _nightLook)
+            Ground().Filter({corner.X, corner.Y, byDay.Width(), byDay.Height()}, [&](int x, int y, Pixel pixel) {
+                const Point at{x - corner.X, y - corner.Y};
+                return pixel == byDay.At(at.X, at.Y) ? byNight.At(at.X, at.Y) : pixel;
+            });
         Paint(Hour::Night);
         _place.SetRoomNight(std::exchange(Ground(), std::move(day)));
     }

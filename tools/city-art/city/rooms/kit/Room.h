@@ -27,6 +27,8 @@ public:
     /// Covers part of a wall or the floor with another material.
     void Cover(Box box, const Surface& surface);
     void Hang(const Canvas& picture, Point center);
+    /// Hangs something that looks different by night, drawn for either hour.
+    void HangByHour(const std::function<Canvas(Hour)>& draw, Point center);
     /// Hangs a window and lets its sunlight onto the floor. The window is drawn for either hour.
     void HangWindow(const std::function<Canvas(Hour)>& window, Point center);
     void HangLamp(const Canvas& lamp, Point center);
@@ -76,8 +78,13 @@ private:
     std::vector<Standing> _standing;
     std::vector<Pool> _pools;
     std::vector<Box> _sunlight;
-    /// Laid over the day's windows for the night picture.
-    std::vector<std::pair<Canvas, Point>> _nightGlass;
+    /// A window or fitting as the wall showed it once it was hung, and as it is to show it by night.
+    struct NightLook {
+        Canvas Day, Night;
+        Point Corner;
+    };
+
+    std::vector<NightLook> _nightLook;
 };
 
 } // namespace Dovi::Art::City::Indoors
