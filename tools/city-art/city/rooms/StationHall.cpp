@@ -10,6 +10,9 @@ constexpr Ramp Slate{Teal[1], Hex(0x8c8c74), Hex(0xa4ac8e), Mint[2]};
 constexpr int WallFoot = 96;
 constexpr int ArchWidth = 56, ArchHeight = 62, ArchPitch = 76, FirstArch = 232, GateArch = 2;
 
+/// The colour the platform takes at night, under its few lamps.
+constexpr Pixel PlatformNight = Hex(0x565a86);
+
 void PaintCarriage(Canvas& view, Box body) {
     view.RoundedFill({body.X, body.Y - 5, body.W, 12}, 4, Steel[1]);
     view.HLine(body.X + 3, body.Y - 5, body.W - 6, Steel[3]);
@@ -31,20 +34,45 @@ void PaintCarriage(Canvas& view, Box body) {
     view.Fill({body.X + 8, body.Y + 5, 6, 8}, Sky[0]);
 }
 
+/// At night the carriage stands dark but for its lit windows.
+void LightCarriage(Canvas& view, Box body) {
+    for (int x = body.X + 22; x < body.Right() - 14; x += 17) {
+        const Box pane{x + 1, body.Y + 4, 12, 9};
+        view.Gradient(pane, Gold, 2.4f, 1.2f);
+        if (Hash(x, 0) % 3) {
+            Canvas passenger =
+                x % 2 ? Flat(".###. ##### #qqp# .qpp. 33322", Scarlet) : Flat(".333. 3qqp2 3qpp2 33322 33222", Pink);
+            passenger.Tint(Ebony[0], 0.55f);
+            view.Blit(passenger, {x + 5, body.Y + 8});
+        }
+    }
+}
+
 /// The train Dovi came on, still standing at the platform behind all three arches.
-Canvas Platform() {
+Canvas Platform(Hour hour) {
+    constexpr Box Carriages[] = {{-6, 24, 168, 25}, {169, 24, 130, 25}};
     Canvas view(2 * ArchPitch + ArchWidth, ArchHeight);
     view.Fill(view.Bounds(), Ink);
-    view.Blit(TownView(view.Width(), 30), {});
+    const Canvas town = TownView(view.Width(), 30, hour);
+    view.Blit(town, {});
     view.Fill({158, 26, 14, 26}, Iron[1]);
-    PaintCarriage(view, {-6, 24, 168, 25});
-    PaintCarriage(view, {169, 24, 130, 25});
+    for (Box carriage : Carriages)
+        PaintCarriage(view, carriage);
     view.Blit(Swatch(view.Width(), 11, Tiles(Plaster, 14, 6)), {0, 51});
     view.Fill({0, 52, view.Width(), 2}, Gold[1]);
     view.Stand(Notice({"JALUR 1"}, Sky[0], White), {view.Width() - ArchWidth / 2, 17});
     view.Stand(Clock(19, Brass), {ArchWidth / 2, 22});
     for (int x : {-10, 10})
         view.VLine(view.Width() - ArchWidth / 2 + x, 0, 6, Ink);
+    if (hour == Hour::Night) {
+        // The town beyond was drawn for the night already; only the platform and what stands on it darkens.
+        view.Filter(view.Bounds(), [&](int x, int y, Pixel pixel) {
+            return y < town.Height() && pixel == town.At(x, y) ? pixel
+                                                               : (Color(pixel) * Color(PlatformNight)).ToBytes();
+        });
+        for (Box carriage : Carriages)
+            LightCarriage(view, carriage);
+    }
     return view;
 }
 
@@ -80,12 +108,18 @@ Canvas Gate() {
 }
 
 void PlatformArches(Room& room) {
-    const Canvas platform = Platform();
     for (int arch = 0; arch < 3; ++arch) {
         const int x = FirstArch + arch * ArchPitch;
-        Canvas view = platform.Cropped({arch * ArchPitch, 0, ArchWidth, ArchHeight});
-        view.Stand(arch == GateArch ? Gate() : Railing(), {ArchWidth / 2, ArchHeight});
-        room.Hang(Arched(view, Arch::Round, Plaster, 5), {x, WallFoot - 34});
+        room.HangByHour(
+            [arch](Hour hour) {
+                Canvas view = Platform(hour).Cropped({arch * ArchPitch, 0, ArchWidth, ArchHeight});
+                Canvas railing = arch == GateArch ? Gate() : Railing();
+                if (hour == Hour::Night)
+                    railing.Multiply(PlatformNight);
+                view.Stand(railing, {ArchWidth / 2, ArchHeight});
+                return Arched(view, Arch::Round, Plaster, 5);
+            },
+            {x, WallFoot - 34});
         room.Hang(Thing("WWWmmml .mmmml. .mmmll. ..mll.."), {x, 29});
         room.Sunlight(x - ArchWidth / 2, ArchWidth - 4);
     }
