@@ -47,7 +47,7 @@ Canvas Guitar() {
 }
 
 void SittingCorner(Room& room) {
-    room.HangWindow([](Hour hour) { return Shuttered(Window(40, 42, Teak, hour), Green); }, {56, 40});
+    room.HangWindow([](Hour hour) { return Shuttered(Window(40, 42, Teak, hour), Green, hour); }, {56, 40});
     room.Lay(Rug(96, 50, Batik(Clay), Scarlet), {62, 128});
     room.Put(With(Sofa(3, Green), {{SleepingCat(Steel), {44, 20}}}), {58, 102});
     room.Put(Topped(Table(44, 11, Teak), 10, {Teapot(), Coffee(), Fritters()}), {58, 138});

@@ -91,7 +91,7 @@ Place ChickenShop() {
               {76, 30});
     room.Light({76, 36}, 70);
     room.Hang(Emblem(), {166, 34});
-    room.HangWindow([](Hour hour) { return Blinded(Window(56, 44, Enamel, hour), Scarlet); }, {228, 38});
+    room.HangWindow([](Hour hour) { return Blinded(Window(56, 44, Enamel, hour), Scarlet, hour); }, {228, 38});
     room.Put(Fryers(), {42, 90});
     room.Put(Topped(Cupboard(36, 18, Steel), 7, {Soda(), Soda(), Stockpot()}), {96, 90});
     room.Put(Palm(Scarlet), {166, 94});

@@ -62,7 +62,7 @@ Place Classroom() {
                .Polished = true});
     room.Hang(Lesson(), {136, 44});
     room.HangLamp(TubeLight(), {136, 14});
-    room.HangWindow([](Hour hour) { return Blinded(Window(48, 44, Enamel, hour), Mint); }, {40, 38});
+    room.HangWindow([](Hour hour) { return Blinded(Window(48, 44, Enamel, hour), Mint, hour); }, {40, 38});
     room.Hang(Archipelago(), {224, 44});
     room.Hang(Clock(13, Iron), {212, 22});
     room.Hang(WallFan(), {246, 22});

@@ -80,7 +80,7 @@ Canvas Mattress() {
 }
 
 void StudyCorner(Room& room) {
-    room.HangWindow([](Hour hour) { return Blinded(Window(44, 42, Teak, hour), Bamboo); }, {40, 38});
+    room.HangWindow([](Hour hour) { return Blinded(Window(44, 42, Teak, hour), Bamboo, hour); }, {40, 38});
     room.Put(Topped(Desk(62, Pine), 12, {DeskLamp(), OpenBook(Scarlet), Calculator(), BookPile()}), {128, 100});
     room.Light({108, 76}, 50);
     room.Put(Chair(Scarlet, Facing::North), {106, 108});

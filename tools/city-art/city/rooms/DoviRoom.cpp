@@ -60,7 +60,7 @@ Place DoviRoom() {
     room.Light({22, 66}, 50);
     room.Hang(Landscape(), {50, 38});
     room.Hang(Calendar(), {78, 40});
-    room.HangWindow([](Hour hour) { return Curtained(Window(50, 44, Teak, hour), Roof); }, {120, 38});
+    room.HangWindow([](Hour hour) { return Curtained(Window(50, 44, Teak, hour), Roof, hour); }, {120, 38});
     room.Put(Topped(Desk(56, Teak), 12, {Seedling(), OpenBook(Teal), Pencils(), Coffee()}), {120, 100});
     room.Put(Chair(Green, Facing::North), {112, 108});
     room.Hang(Pegs(), {169, 44});

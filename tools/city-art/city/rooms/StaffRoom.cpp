@@ -23,7 +23,7 @@ Place StaffRoom() {
     Room room({.Area = "Ruang Dosen", .File = "K1D_RuangDosen"},
               {.Wall = Stripes(Mint), .Dado = Panels(Teak, 22), .Floor = Parquet(Pine)});
     room.Put(Topped(Shelves(70, Ebony, {Books, Books, Binders, Books}), 5, {Globe(), Trophy(), Seedling()}), {44, 94});
-    room.HangWindow([](Hour hour) { return Blinded(Window(46, 44, Teak, hour), Cream); }, {114, 38});
+    room.HangWindow([](Hour hour) { return Blinded(Window(46, 44, Teak, hour), Cream, hour); }, {114, 38});
     room.Hang(Consultations(), {180, 40});
     room.Hang(AirConditioner(), {238, 19});
     room.Hang(Row({Certificate(), Certificate()}, 3), {238, 36});

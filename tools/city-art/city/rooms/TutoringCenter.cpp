@@ -51,7 +51,7 @@ Place TutoringCenter() {
               {.Wall = Stripes(Cream), .Dado = Boards(Sky), .Floor = Planks(Pine), .Trim = Brass});
     room.Hang(Nameboard("GG LEARNING", Sky, Gold[2]), {136, 18});
     room.Hang(Sums(), {136, 49});
-    room.HangWindow([](Hour hour) { return Curtained(Window(40, 40, Enamel, hour), Green); }, {34, 38});
+    room.HangWindow([](Hour hour) { return Curtained(Window(40, 40, Enamel, hour), Green, hour); }, {34, 38});
     room.Hang(StarChart(), {76, 38});
     room.Hang(Bunting(80), {224, 17});
     room.Put(Topped(Shelves(54, Roof, {Books, Books, Binders}), 5, {Trophy(), Globe(), Trophy()}), {236, 94});

@@ -211,7 +211,7 @@ Canvas Lesehan() {
 }
 
 void Tables(Room& room) {
-    room.HangWindow([](Hour hour) { return Curtained(Window(60, 46, Teal, hour), Pink); }, {50, 46});
+    room.HangWindow([](Hour hour) { return Curtained(Window(60, 46, Teal, hour), Pink, hour); }, {50, 46});
     room.Hang(Birdcage(), {95, 34});
     room.Put(Topped(CoveredTable(38, 15, Gingham(Scarlet)), 13, {Flowers(Brass), Condiments(), Tissues()}), {50, 114});
     room.Put(Chair(Teak, Facing::East), {23, 112});

@@ -93,29 +93,60 @@ Canvas Window(int width, int height, const Ramp& frame, Hour hour) {
     return Inked(canvas);
 }
 
-Canvas Curtained(const Canvas& window, const Ramp& cloth) {
+Canvas Curtained(const Canvas& window, const Ramp& cloth, Hour hour) {
     Canvas canvas = window.Cropped({-3, 0, window.Width() + 6, window.Height() + 1});
-    const Canvas curtain = Inked(Curtain(window.Height() - 7, cloth));
-    canvas.Blit(curtain, {0, 6});
-    canvas.Blit(curtain.FlippedX(), {canvas.Width() - curtain.Width(), 6});
+    if (hour == Hour::Night) {
+        // Drawn, meeting in the middle but for a sliver of the dark outside, and hanging in folds to the sill.
+        const int half = canvas.Width() / 2 - 1, drop = window.Height() - 10;
+        const Canvas drawn = Inked(Swatch(half, drop, [&](int x, int y) {
+            constexpr float Folds[] = {1.1f, 1.9f, 2.6f, 2.1f, 0.9f};
+            if (y == drop - 1 && x % 5 == 4)
+                return Clear;
+            if (y == 2 && x % 5 == 2)
+                return Gold[1];
+            return Tone(cloth, Folds[x % 5] - (y > drop - 3 ? 0.4f : 0) - (x < 2 ? 0.5f : 0));
+        }));
+        canvas.Blit(drawn, {0, 6});
+        canvas.Blit(drawn.FlippedX(), {canvas.Width() - half, 6});
+    } else {
+        const Canvas curtain = Inked(Curtain(window.Height() - 7, cloth));
+        canvas.Blit(curtain, {0, 6});
+        canvas.Blit(curtain.FlippedX(), {canvas.Width() - curtain.Width(), 6});
+    }
     canvas.HLine(0, 6, canvas.Width(), Wood[3]);
     canvas.HLine(0, 7, canvas.Width(), Wood[0]);
     return canvas;
 }
 
-Canvas Shuttered(const Canvas& window, const Ramp& wood) {
-    Canvas leaf(10, window.Height() - 10);
-    Bevel(leaf, leaf.Bounds(), wood);
-    leaf.Paint(leaf.Bounds().Inset(2), [&](int, int y) { return wood[y % 3]; });
-    return With(window,
-                {{Inked(leaf), {-2, window.Height() - 3}}, {Inked(leaf), {window.Width() + 2, window.Height() - 3}}});
+Canvas Shuttered(const Canvas& window, const Ramp& wood, Hour hour) {
+    const auto louvred = [&](int width, int height) {
+        Canvas leaf(width, height);
+        Bevel(leaf, leaf.Bounds(), wood);
+        leaf.Paint(leaf.Bounds().Inset(2), [&](int, int y) { return wood[y % 3]; });
+        return Inked(leaf);
+    };
+    const Canvas open = louvred(10, window.Height() - 10);
+    Canvas shuttered =
+        With(window, {{open, {-2, window.Height() - 3}}, {open, {window.Width() + 2, window.Height() - 3}}});
+    if (hour == Hour::Night) {
+        // Closed over the glass, the open leaves' places bare wall again.
+        const Box glass{(shuttered.Width() - window.Width()) / 2 + 2, 0, window.Width() - 4, window.Height() - 4};
+        Canvas closed(shuttered.Width(), shuttered.Height());
+        closed.Blit(window, {glass.X - 2, 0});
+        const Canvas leaf = louvred(glass.W / 2 + 1, glass.H - 1);
+        closed.Blit(leaf, {glass.X - 1, 1});
+        closed.Blit(leaf.FlippedX(), {glass.Right() - leaf.Width() + 1, 1});
+        return closed;
+    }
+    return shuttered;
 }
 
-Canvas Blinded(Canvas window, const Ramp& slats) {
-    const Box blind{4, 3, window.Width() - 8, window.Height() * 2 / 5};
+Canvas Blinded(Canvas window, const Ramp& slats, Hour hour) {
+    const int drop = hour == Hour::Night ? window.Height() - 9 : window.Height() * 2 / 5;
+    const Box blind{4, 3, window.Width() - 8, drop};
     window.Paint(blind, [&](int, int y) { return slats[3 - y % 3]; });
     window.HLine(blind.X, blind.Bottom(), blind.W, slats[0]);
-    window.VLine(blind.Right() - 4, blind.Y, blind.H + 7, slats[0]);
+    window.VLine(blind.Right() - 4, blind.Y, std::min(blind.H + 7, window.Height() - 5 - blind.Y), slats[0]);
     return window;
 }
 

@@ -9,10 +9,12 @@ namespace Dovi::Art::City::Indoors {
 Canvas TownView(int width, int height, Hour hour = Hour::Day);
 /// A casement with a sill and a row of vents above it.
 Canvas Window(int width, int height, const Ramp& frame, Hour hour = Hour::Day);
-Canvas Curtained(const Canvas& window, const Ramp& cloth);
-Canvas Shuttered(const Canvas& window, const Ramp& wood);
-/// A window half covered by a slatted blind.
-Canvas Blinded(Canvas window, const Ramp& slats);
+/// Curtains tied back, or drawn at night.
+Canvas Curtained(const Canvas& window, const Ramp& cloth, Hour hour = Hour::Day);
+/// Shutters open, or closed at night.
+Canvas Shuttered(const Canvas& window, const Ramp& wood, Hour hour = Hour::Day);
+/// A window half covered by a slatted blind, let all the way down at night.
+Canvas Blinded(Canvas window, const Ramp& slats, Hour hour = Hour::Day);
 
 enum class Arch { Round, Pointed };
 /// The picture cut to an arch and set in a moulding.
