@@ -17,6 +17,8 @@ constexpr int FrontWall = 16;
 constexpr int DoorwayWidth = 40;
 /// Shadows indoors lean towards plum rather than grey.
 constexpr Pixel Dusk = Hex(0x3c1e46);
+/// Night's shade away from the lamps, and at the edge of their pools.
+constexpr Pixel NightShade = Hex(0x1c2248), Ember = Hex(0x5c2c16);
 /// How many bands darker than by day a room is at night where no lamp reaches.
 constexpr int NightDarkness = 4;
 
@@ -135,7 +137,7 @@ void Room::Exit(int x, std::string to, const Canvas& mat, std::string label) {
                 .Height = 2});
     _place.Spawn(inside);
     Lay(mat, {x, _floor.Bottom() - 7});
-    Light({x, _floor.Bottom()}, 44);
+    _pools.push_back({.Center = {x, _floor.Bottom()}, .Radius = 44, .ByDay = true});
 }
 
 void Room::BackDoor(int x, std::string to, std::string label) {
@@ -175,7 +177,7 @@ void Room::Paint(Hour hour) {
         PaintSunbeams();
     PaintLight(hour);
     PaintWallTops();
-    PaintDoorway();
+    PaintDoorway(hour);
 }
 
 void Room::ShadeCorners() {
@@ -234,24 +236,31 @@ void Room::PaintStanding() {
 }
 
 void Room::PaintLight(Hour hour) {
-    // With no daylight the room is as bright as its lamps make it, darkest in the corners they do not reach.
+    // With no daylight the room is as bright as its lamps make it, darkest in the corners they do not reach. There
+    // the shade is the blue of the night, and it warms to an ember brown at the edge of a lamp's pool.
     const bool night = hour == Hour::Night;
     const float ambient = night ? -NightDarkness : 0, poolStrength = night ? 5.5f : 3.f;
     const int darkest = night ? -NightDarkness - 3 : -3, brightest = 2;
-    const float shadePerBand = night ? 0.085f : 0.075f;
+    const float shadePerBand = night ? 0.085f : 0.075f, warmthPerBand = night ? 0.1f : 0.05f;
     const Point middle{_place.Width() / 2, _place.Height() * 5 / 9};
     Ground().Filter(Ground().Bounds(), [&](int x, int y, Pixel pixel) {
         const float across = float(x - middle.X) / float(middle.X), down = float(y - middle.Y) / float(middle.Y);
         const float edge = std::sqrt(across * across * across * across + down * down * down * down);
-        float level = std::min(0.6f - 2.7f * edge, 0.f) + ambient;
+        float glow = 0;
         for (const Pool& pool : _pools) {
+            if (night && pool.ByDay)
+                continue;
             const Point away = Point{x, y} - pool.Center;
-            level += poolStrength *
-                     std::max(1 - std::sqrt(float(away.X * away.X + 2 * away.Y * away.Y)) / float(pool.Radius), 0.f);
+            glow += std::max(1 - std::sqrt(float(away.X * away.X + 2 * away.Y * away.Y)) / float(pool.Radius), 0.f);
         }
-        const int band =
-            std::clamp(int(std::floor(level + (Dithered(x, y, 0.5f) ? 0.56f : 0.44f))), darkest, brightest);
-        return band < 0 ? Mix(pixel, Dusk, -shadePerBand * float(band)) : Warmed(pixel, 0.05f * float(band));
+        const float level = std::min(0.6f - 2.7f * edge, 0.f) + ambient + poolStrength * glow;
+        const bool dither = Dithered(x, y, 0.5f);
+        const int band = std::clamp(int(std::floor(level + (dither ? 0.56f : 0.44f))), darkest, brightest);
+        if (band >= 0)
+            return night ? Mix(Warmed(pixel, warmthPerBand * float(band)), Lamplight, 0.08f * float(band))
+                         : Warmed(pixel, warmthPerBand * float(band));
+        const bool warm = night && glow * 3 + (dither ? 0.1f : 0) > 0.55f;
+        return Mix(pixel, night ? (warm ? Ember : NightShade) : Dusk, -shadePerBand * float(band));
     });
 }
 
@@ -266,9 +275,15 @@ void Room::PaintWallTops() {
     Ground().Blit(doorway, _doorway.Corner());
 }
 
-void Room::PaintDoorway() {
-    Bevel(Ground(), {_doorway.X, _doorway.Y + 5, _doorway.W, 6}, Plaster);
-    Bevel(Ground(), {_doorway.X, _doorway.Y + 11, _doorway.W, 5}, Plaster, 1);
+void Room::PaintDoorway(Hour hour) {
+    const Box steps{_doorway.X, _doorway.Y + 5, _doorway.W, 11};
+    Bevel(Ground(), {steps.X, steps.Y, steps.W, 6}, Plaster);
+    Bevel(Ground(), {steps.X, steps.Y + 6, steps.W, 5}, Plaster, 1);
+    // At night the steps go down into the dark outside, lit a little from the room.
+    if (hour == Hour::Night)
+        Ground().Filter(steps, [&](int, int y, Pixel pixel) {
+            return (Color(pixel) * Color(y < steps.Y + 6 ? Hex(0x8a7c90) : Hex(0x565a84))).ToBytes();
+        });
     Canvas post(5, FrontWall, _trim[1]);
     post.VLine(4, 0, FrontWall, _trim[0]);
     Bevel(post, {0, 0, 5, 6}, _trim);

@@ -58,6 +58,8 @@ private:
     struct Pool {
         Point Center;
         int Radius = 0;
+        /// Daylight through a doorway, which is gone at night.
+        bool ByDay = false;
     };
 
     void BuildShell(const Shell& shell);
@@ -69,7 +71,7 @@ private:
     void PaintSunbeams();
     void PaintLight(Hour hour);
     void PaintWallTops();
-    void PaintDoorway();
+    void PaintDoorway(Hour hour);
 
     Place _place;
     Box _floor, _doorway;
