@@ -45,14 +45,17 @@ void Button::OnDisable() {
 }
 
 void Button::LateUpdate() {
+    if (!TargetGraphic && Shades.DisabledLabelAlpha >= 1)
+        return;
+    const bool usable = IsUsable();
     if (Shades.DisabledLabelAlpha < 1)
-        ShadeLabels(IsUsable());
+        ShadeLabels(usable);
     if (!TargetGraphic)
         return;
     // A button appears in its state, and a press shows in the same frame; only the rest fades.
     const bool atOnce = !std::exchange(_shaded, true) || _pointersDown > 0 || Shades.FadeDuration <= 0;
     const float step = atOnce ? 1 : Time::UnscaledDelta() / Shades.FadeDuration;
-    const Color goal = Shade();
+    const Color goal = Shade(usable);
     Color& tint = TargetGraphic->StateTint;
     for (float Color::*channel : {&Color::R, &Color::G, &Color::B, &Color::A})
         tint.*channel = MoveTowards(tint.*channel, goal.*channel, step);
@@ -72,8 +75,8 @@ void Button::ShadeLabels(bool usable) {
     shade(shade, Owner());
 }
 
-Color Button::Shade() const {
-    if (!IsUsable())
+Color Button::Shade(bool usable) const {
+    if (!usable)
         return Shades.Disabled;
     if (_pointersOver > 0)
         return _pointersDown > 0 ? Shades.Pressed : Shades.Highlighted;

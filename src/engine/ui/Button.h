@@ -50,7 +50,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
-    Color Shade() const;
+    Color Shade(bool usable) const;
     void ShadeLabels(bool usable);
 
     int _pointersOver = 0, _pointersDown = 0;
