@@ -218,6 +218,8 @@ void AdventureGame::LateUpdate() {
     _canvas->SortingOrder = Session().IsPaused() ? PausedCanvasOrder : CanvasOrder;
     _chapter->Display.UpdateVisibility();
     _chapter->Touch.SetTouchControlsVisible();
+    _chapter->Town.PlaceRoadLabels(
+        [this](const Rect& area) { return _chapter->Display.Covers(area) || _chapter->Touch.Covers(area); });
     _chapter->Notices.Arrange();
     _chapter->Sun.Update();
 }

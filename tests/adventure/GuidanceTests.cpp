@@ -118,15 +118,37 @@ TEST_F(Guide, FindsBuTiniAtAnyHour) {
     }
 }
 
-TEST_F(Guide, TheTargetsLabelGivesWayToThePrompt) {
+TEST_F(Guide, TheTargetsLabelAndArrowGiveWayToThePrompt) {
     OpenAt("c1.meal", "Dalam Warung Bu Siti");
     const GameObject& table = *Chapter().Guide.Marked();
     const GameObject& label = table.GetComponent<AdventurePoint>()->Label->Owner();
-    EXPECT_TRUE(label.IsActive());
+    const GameObject& arrow = *Scenes::FindByName("Penanda tujuan");
+    EXPECT_TRUE(label.IsActive() && arrow.IsActive());
     Drive::Walk(*Phone, table.Position());
     Phone->Wait(0.3f);
     EXPECT_TRUE(Phone->Shows("E • Meja jendela"));
-    EXPECT_FALSE(label.IsActive());
+    EXPECT_FALSE(label.IsActive() || arrow.IsActive());
+}
+
+TEST_F(Guide, ARoadsLabelTakesItsOtherPlaceWhereTheHudWouldHideIt) {
+    // Both streets come in from the west high up on the screen, under the status board.
+    for (const char* area : {"Pusat Kota", "Jalan Kafe"}) {
+        SCOPED_TRACE(area);
+        OpenAt("c1.receipt", area);
+        // A little down the pavement, so that the camera takes the label up under the board.
+        StandAt(Scenes::FindByName(std::string("Road landing ") + area)->Position() + Vec2(0.5f, -0.8f));
+        Phone->Wait(0.5f);
+        std::optional<Rect> hud, label;
+        for (const SeenText& text : Phone->Texts()) {
+            if (text.Content.starts_with("Hari 1") || text.Content.starts_with("Kepatuhan Syariah"))
+                hud = hud ? hud->Union(text.Area) : text.Area;
+            if (text.Content.starts_with("Kiri · "))
+                label = text.Area;
+        }
+        ASSERT_TRUE(hud && label);
+        EXPECT_FALSE(label->Overlaps(*hud));
+        EXPECT_GE(label->Min.x, 0);
+    }
 }
 
 TEST_F(Guide, TheArrowIsNotHiddenByTheHudOnAWidePhone) {

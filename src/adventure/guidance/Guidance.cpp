@@ -135,8 +135,11 @@ void Guidance::MarkObjective(GameObject* target) {
     }
     if (target)
         PlaceMarker();
+    // Within reach the prompt names the target, and the arrow would cover it or the player beside it.
+    const Collider* inReach = _session.Player->InteractionTarget();
+    const bool reached = target && inReach && inReach->Owner().IsWithin(*target);
     if (_objectivePing)
-        _objectivePing->Owner().SetActive(target != nullptr);
+        _objectivePing->Owner().SetActive(target && !reached);
     _marked = target;
 }
 

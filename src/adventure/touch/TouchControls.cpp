@@ -104,6 +104,13 @@ void TouchControls::SetTouchControlsVisible() {
         _touchControls->Owner().SetActive(visible);
 }
 
+bool TouchControls::Covers(const Rect& area) const {
+    if (!_touchControls || !_touchControls->Owner().IsActive())
+        return false;
+    return (_dpadRect && _dpadRect->ScreenRect().Overlaps(area)) ||
+           (_interactRect && _interactRect->ScreenRect().Overlaps(area));
+}
+
 JoystickMode TouchControls::Mode() const {
     return _joystick ? _joystick->Mode() : VirtualJoystick::SavedMode();
 }

@@ -16,6 +16,9 @@ public:
     UI::JoystickMode Mode() const;
 
     RectTransform& Dpad() const { return *_dpadRect; }
+
+    /// Whether the pad or the use button, when shown, lies over any of this part of the screen.
+    bool Covers(const Rect& area) const;
     RectTransform& InteractButton() const { return *_interactRect; }
 
 private:

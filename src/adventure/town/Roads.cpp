@@ -66,23 +66,29 @@ std::optional<RoadSide> TryRoadSide(const ChapterSession& session, const CityWor
     return edge ? std::optional(RoadSide{name, *edge}) : std::nullopt;
 }
 
-void LinkRoad(GameObject& root, const RoadSide& side, const RoadSide& beyond, bool east) {
+std::optional<RoadLabel> LinkRoad(GameObject& root, const RoadSide& side, const RoadSide& beyond, bool east) {
     SceneDoor* door = side.Door;
+    std::optional<RoadLabel> named;
     if (!door) {
         door =
             &CityWorld::AddDoorTrigger(root, "Road " + side.Area + " → " + beyond.Area, side.Edge.Foot, side.Edge.Size);
 
-        // The camera stops at the map's edge, so the label ends short of it, whatever its length: on the road below
-        // whoever comes in this way and clear of the use button in the east, over their head above the pad in the west.
+        // The camera stops at the map's edge, so the label ends short of it, whatever its length. It lies on the road
+        // below whoever comes in this way, clear of the use button in the east, or over their head above the pad in
+        // the west; where the HUD hides that, it takes the other place.
         constexpr float WestInset = 1, EastInset = 2, BelowFeet = -0.4f, OverHead = 1.5f;
         WorldText& label =
             WorldLabel(door->Owner(), (east ? "Kanan · " : "Kiri · ") + beyond.Area, 0, 0.42f, UI::PixelSkin::Cream);
-        label.Owner().SetLocalPosition({-(east ? EastInset : WestInset) * Outwards(east),
-                                        side.Edge.Landing.y - side.Edge.Foot.y + (east ? BelowFeet : OverHead)});
         label.Pivot.x = east ? 1 : 0;
+        const float x = -(east ? EastInset : WestInset) * Outwards(east);
+        const float landing = side.Edge.Landing.y - side.Edge.Foot.y;
+        const Vec2 below{x, landing + BelowFeet}, over{x, landing + OverHead};
+        named = RoadLabel{label, east ? below : over, east ? over : below};
+        label.Owner().SetLocalPosition(named->Preferred);
     }
     door->Configure(&CityWorld::AddMark(root, "Road landing " + beyond.Area, beyond.Edge.Landing),
                     "Jalan ke " + beyond.Area + "?", false);
+    return named;
 }
 
 } // namespace
@@ -112,17 +118,22 @@ SceneDoor* SideDoor(const ChapterSession& session, int area, std::optional<bool>
     return outermost;
 }
 
-void BuildRoadDoors(const ChapterSession& session, const CityWorld::Built& city,
-                    const std::vector<CityWorld::Road>& roads) {
+std::vector<RoadLabel> BuildRoadDoors(const ChapterSession& session, const CityWorld::Built& city,
+                                      const std::vector<CityWorld::Road>& roads) {
     GameObject& root = GameObject::Create("Jalur jalan kaki");
+    std::vector<RoadLabel> labels;
     for (const CityWorld::Road& road : roads) {
         const auto west = TryRoadSide(session, city, road.west, true),
                    east = TryRoadSide(session, city, road.east, false);
-        if (west && east) {
-            LinkRoad(root, *west, *east, true);
-            LinkRoad(root, *east, *west, false);
-        }
+        if (west && east)
+            for (auto [label, side] : {std::pair(LinkRoad(root, *west, *east, true), &*west),
+                                       std::pair(LinkRoad(root, *east, *west, false), &*east)})
+                if (label) {
+                    label->Area = session.AreaIndex(side->Area);
+                    labels.push_back(*label);
+                }
     }
+    return labels;
 }
 
 } // namespace Dovi::Adventure

@@ -43,7 +43,7 @@ void TownLinks::BuildCity(const CityWorld::Spec* spec) {
         return;
     BuildSceneDoors(*spec);
     BuildEntranceMarkers();
-    BuildRoadDoors(_session, _city, spec->roads);
+    _roadLabels = BuildRoadDoors(_session, _city, spec->roads);
     RetireUnusedAreas(*spec);
 }
 

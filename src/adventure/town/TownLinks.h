@@ -2,6 +2,7 @@
 
 #include "adventure/session/ChapterSession.h"
 #include "adventure/town/CityWorld.h"
+#include "adventure/town/Roads.h"
 
 namespace Dovi::Adventure {
 
@@ -18,6 +19,11 @@ public:
     bool BuildingLocked(const World::SceneDoor& door) const {
         return door.EntersBuilding() && BuildingLocked(door.DestinationArea());
     }
+
+    /// Moves each road's label in the player's area to its second place while `covered` says the first is hidden on
+    /// the screen.
+    template <class Covered>
+    void PlaceRoadLabels(const Covered& covered) const;
 
 private:
     struct Marker {
@@ -36,7 +42,29 @@ private:
     ChapterSession& _session;
     CityWorld::Built _city;
     std::vector<Marker> _entranceMarkers;
+    std::vector<RoadLabel> _roadLabels;
     Subscription _refreshing;
 };
+
+template <class Covered>
+void TownLinks::PlaceRoadLabels(const Covered& covered) const {
+    const WorldView view = CurrentWorldView();
+    const Rect screen{Vec2(0), Vec2(Screen::Size())};
+    for (const RoadLabel& road : _roadLabels) {
+        WorldText* label = road.Label.Get();
+        if (road.Area != _session.State.Area || !label || !label->Owner().IsActive())
+            continue;
+        GameObject& object = label->Owner();
+        const Vec2 parent = object.Position() - object.LocalPosition();
+        const Rect now = label->ScreenBounds(view);
+        const Vec2 shift = view.ToScreen(parent + road.Preferred) - view.ToScreen(object.Position());
+        const Rect preferred{now.Min + shift, now.Max + shift};
+        // One out of sight waits in its first place for the camera to come.
+        const bool hidden =
+            preferred.Overlaps(screen) && (preferred.Max.y > screen.Max.y || preferred.Min.y < 0 || covered(preferred));
+        if (const Vec2 place = hidden ? road.Fallback : road.Preferred; object.LocalPosition() != place)
+            object.SetLocalPosition(place);
+    }
+}
 
 } // namespace Dovi::Adventure
