@@ -157,7 +157,12 @@ void StreetFrame(benchmark::State& state) {
         allocations += events() == steady ? Bench::Allocations() - allocated : 0;
         state.SetIterationTime(took.count());
         microseconds.push_back(took.count() * 1e6);
-        if (frame % 60 == 0) {
+    }
+    // Apart from the timed frames, as the software rasteriser leaves the caches cold for the frame after it.
+    constexpr int DrawnFrames = 50, DrawEvery = 60;
+    for (int drawn = 0; drawn < DrawnFrames * DrawEvery; ++drawn) {
+        walk();
+        if (drawn % DrawEvery == 0) {
             town.Phone.Picture();
             drawCalls = std::max(drawCalls, town.Phone.DrawCalls());
         }
