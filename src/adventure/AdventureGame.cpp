@@ -56,6 +56,9 @@ void AdventureGame::Start() {
         StartRoutine(UI::SceneTransition::LoadWhenFree(Core::SceneNames::MainMenu));
         return;
     }
+    // Chapter select or a cutscene may have stored a restored copy before this scene was reached.
+    if (std::string restored = Core::ChapterProgress::TakeRestoreNotice(); notice.empty())
+        notice = std::move(restored);
     if (state.Chapter != _setup.Chapter)
         state = state.StartChapter(_setup.Chapter);
 
@@ -142,6 +145,9 @@ void AdventureGame::BeginChapterIntroduction(const std::string& notice) {
         });
     } else if (session.TutorialActive()) {
         _chapter->Coach.BeginTutorial(openingWalk);
+        // The coach's greeting would otherwise take its place at once.
+        if (!notice.empty())
+            session.Toast(notice, 10);
     } else {
         session.SetPlaying();
         session.Toast(notice.empty() ? "Checkpoint dimuat • " + session.AreaName() : notice, 8);

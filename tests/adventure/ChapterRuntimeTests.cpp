@@ -1,5 +1,6 @@
 #include "support/ChapterTest.h"
 
+#include "framework/core/Accessibility.h"
 #include "framework/systems/CurrencySystem.h"
 #include "framework/systems/TimeSystem.h"
 #include "model/content/StoryContent.h"
@@ -179,6 +180,48 @@ TEST_F(ChapterRuntime, WalkingOnGivesUpAHudButtonReachedWithTab) {
     Drive::Walk(*Phone, Session().PlayerPosition() + Vec2(1, 0));
     Phone->PressKey(Key::Space);
     EXPECT_EQ(Game().Activity(), Activity::World);
+}
+
+TEST_F(ChapterRuntime, TabLeadsToTheHudOnlyUntilTheFirstScreenHasOpened) {
+    Open(StartOf(2));
+    Phone->PressKey(Key::Tab);
+    ASSERT_TRUE(Phone->FindButton("HP").value().Focused);
+
+    Phone->PressKey(Key::J);
+    ASSERT_EQ(Game().Activity(), Activity::Journal);
+    Phone->PressKey(Key::Escape);
+    for (int tabs = 0; tabs < 6; ++tabs) {
+        Phone->PressKey(Key::Tab);
+        EXPECT_EQ(Focus::Current(), nullptr);
+    }
+    Phone->PressKey(Key::Space);
+    EXPECT_EQ(Game().Activity(), Activity::World);
+
+    for (const auto& [key, screen] : {std::pair(Key::J, Activity::Journal), std::pair(Key::I, Activity::Bag),
+                                      std::pair(Key::P, Activity::Phone), std::pair(Key::Escape, Activity::Pause)}) {
+        Phone->PressKey(key);
+        EXPECT_EQ(Game().Activity(), screen);
+        Phone->PressKey(Key::Escape);
+        EXPECT_EQ(Game().Activity(), Activity::World);
+    }
+}
+
+TEST_F(ChapterRuntime, TheStorysButtonsGrowWithLargeText) {
+    for (const auto& [large, next, skip] : {std::tuple(0, 20.f, 16.f), std::tuple(1, 23.f, 18.f)}) {
+        Store.SetInt(Core::Accessibility::LargeTextKey, large);
+        State state = StartOf(2);
+        state.IntroductionSeen = false;
+        Open(state);
+        ASSERT_EQ(Game().Activity(), Activity::Dialogue);
+        const auto texts = Phone->Texts();
+        const auto sizeOf = [&](std::string_view label) {
+            const auto found = std::find_if(texts.begin(), texts.end(),
+                                            [&](const SeenText& t) { return t.Content == label && t.Fits; });
+            return found == texts.end() ? 0.f : found->Size;
+        };
+        EXPECT_FLOAT_EQ(sizeOf("LANJUT >"), next) << "large text " << large;
+        EXPECT_FLOAT_EQ(sizeOf("LEWATI >>"), skip) << "large text " << large;
+    }
 }
 
 TEST_F(ChapterRuntime, TheDemoTellsTheAftermathEvenIfDoviNeverSlept) {

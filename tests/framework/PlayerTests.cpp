@@ -53,16 +53,56 @@ TEST_F(Walking, FeetThatOverhangAnEdgeAreNotHeldThere) {
     EXPECT_LT(Position().x, 3.5f);
 }
 
-TEST_F(Walking, FurnitureNearAWallDoesNotWedgeThePlayerOffTheFloor) {
-    AddFloor({-1, -1, 5, 1});
-    AddBlocker({1, -0.85f, 4, 0.5f});
+struct FloorUnderFoot;
 
-    HoldFor({Key::S}, 1);
-    HoldFor({Key::S, Key::D}, 2);
-    EXPECT_THAT(Position(), IsNear(Vec2(0.85f, -1), 0.05f));
-    HoldFor({Key::W}, 0.3f);
-    EXPECT_GT(Position().y, -0.7f);
+/// Something that happens to the floor under a player who stands on it, and how the player walks on from there.
+struct UnderFoot {
+    const char* Name;
+    void (*Befall)(FloorUnderFoot& test, GameObject& floor);
+    void (*Expect)(FloorUnderFoot& test);
+};
+
+void PrintTo(const UnderFoot& change, std::ostream* out) {
+    *out << change.Name;
 }
+
+struct FloorUnderFoot : Walking, testing::WithParamInterface<UnderFoot> {
+    using Walking::HoldFor;
+    using Walking::Position;
+};
+
+TEST_P(FloorUnderFoot, TakesBackAShoveButLetsThePlayerWalkWhereItIsGone) {
+    GameObject& floor = AddFloor({-1, -1, 5, 1});
+    Phone.Wait(0.2f);
+    GetParam().Befall(*this, floor);
+    GetParam().Expect(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, FloorUnderFoot,
+                         testing::Values(UnderFoot{"FurnitureNearAWallShovesTheFeetOff",
+                                                   [](FloorUnderFoot& test, GameObject&) {
+                                                       AddBlocker({1, -0.85f, 4, 0.5f});
+                                                       test.HoldFor({Key::S}, 1);
+                                                       test.HoldFor({Key::S, Key::D}, 2);
+                                                   },
+                                                   [](FloorUnderFoot& test) {
+                                                       EXPECT_THAT(test.Position(), IsNear(Vec2(0.85f, -1), 0.05f));
+                                                       test.HoldFor({Key::W}, 0.3f);
+                                                       EXPECT_GT(test.Position().y, -0.7f);
+                                                   }},
+                                         UnderFoot{"TheFloorIsSwitchedOff",
+                                                   [](FloorUnderFoot&, GameObject& floor) { floor.SetActive(false); },
+                                                   [](FloorUnderFoot& test) {
+                                                       test.HoldFor({Key::D}, 1);
+                                                       EXPECT_GT(test.Position().x, 3);
+                                                   }},
+                                         UnderFoot{"TheFloorIsTakenAway",
+                                                   [](FloorUnderFoot&, GameObject& floor) { floor.Destroy(); },
+                                                   [](FloorUnderFoot& test) {
+                                                       test.HoldFor({Key::W}, 1);
+                                                       EXPECT_GT(test.Position().y, 3);
+                                                   }}),
+                         [](const auto& change) { return std::string(change.param.Name); });
 
 TEST_F(Walking, EveryOwnerMustLetGoOrBeDestroyed) {
     GameObject &panel = GameObject::Create("Panel"), &door = GameObject::Create("Door");

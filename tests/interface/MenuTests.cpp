@@ -2,6 +2,7 @@
 #include "interface/InterfaceTest.h"
 #include "interface/menus/ChapterAdventure.h"
 #include "interface/menus/PauseMenuController.h"
+#include "model/content/AdventureContent.h"
 #include "scenes/GameScenes.h"
 #include "scenes/cutscenes/Cutscenes.h"
 
@@ -92,6 +93,85 @@ TEST_F(Menus, AnOlderBackupStillEntersTheChaptersThatWereUnlocked) {
     EXPECT_EQ(Arrival(), "Chapter2Cutscene");
     EXPECT_EQ(std::pair(Stored().Chapter, Stored().HighestUnlocked), std::pair(2, 2));
 }
+
+/// A saved game that cannot be read as it stands, and what the chapter says when it plays another copy in its place.
+struct Recovery {
+    const char* Name;
+    int Chapter, TutorialStep;
+    void (*Damage)(PreferenceStore& store, Adventure::AdventureState played);
+    int Day;
+    const char* Notice;
+    /// What the chapter says on the next visit instead.
+    const char* Welcome;
+};
+
+void PrintTo(const Recovery& recovery, std::ostream* out) {
+    *out << recovery.Name;
+}
+
+struct RecoveredMenus : Menus, testing::WithParamInterface<Recovery> {
+    /// From the main menu through chapter select and any cutscene, into the chapter.
+    void Continue() {
+        Press("Lanjutkan");
+        EXPECT_EQ(Arrival(), "ChapterSelect");
+        Press(Adventure::AdventureContent::Shared(GetParam().Chapter).Title);
+        if (Arrival().ends_with("Cutscene"))
+            Phone.PressKey(Key::Escape);
+        EXPECT_EQ(Arrival(), Core::SceneNames::SceneFor(GetParam().Chapter));
+    }
+};
+
+TEST_P(RecoveredMenus, TheChapterSaysOnceWhichCopyItContinues) {
+    Adventure::AdventureState played;
+    played.HighestUnlocked = GetParam().Chapter;
+    for (int chapter = 1; chapter < GetParam().Chapter; ++chapter)
+        played.CompletedChapters.push_back(chapter);
+    played = played.StartChapter(GetParam().Chapter);
+    played.IntroductionSeen = true;
+    played.TutorialStep = GetParam().TutorialStep;
+    played.Day = 5;
+    GetParam().Damage(Store, played);
+
+    Open("MainMenu");
+    Continue();
+    EXPECT_EQ(Stored().Day, GetParam().Day);
+    EXPECT_TRUE(Phone.Shows(GetParam().Notice));
+    Phone.Wait(6);
+    EXPECT_TRUE(Phone.Shows(GetParam().Notice)) << "gone before it could be read";
+
+    Phone.PressKey(Key::Escape);
+    Phone.Wait(0.2f);
+    Press("Simpan & menu utama");
+    EXPECT_EQ(Arrival(), "MainMenu");
+    Continue();
+    EXPECT_FALSE(Phone.Shows(GetParam().Notice));
+    EXPECT_TRUE(Phone.Shows(GetParam().Welcome));
+}
+
+void DamageTheCurrentCopy(PreferenceStore& store, Adventure::AdventureState played) {
+    ASSERT_TRUE(Save::Store(store, played));
+    played.Day = 6;
+    ASSERT_TRUE(Save::Store(store, played));
+    store.SetString(Save::Key, "{rusak");
+}
+
+void LeaveOnlyAnOlderRelease(PreferenceStore& store, Adventure::AdventureState played) {
+    played.Version = 3;
+    store.SetString(Save::LegacyKey, Save::Encode(played));
+    store.SetInt(Save::HasSaveKey, 1);
+    store.SetInt(Save::HighestUnlockedKey, played.HighestUnlocked);
+}
+
+constexpr char Restored[] = "Progres dipulihkan dari cadangan; checkpoint lama tetap disimpan.",
+               Upgraded[] = "Checkpoint diperbarui; progres dan bab terbuka dipertahankan.",
+               Resumed[] = "Checkpoint dimuat";
+INSTANTIATE_TEST_SUITE_P(Copies, RecoveredMenus,
+                         testing::Values(Recovery{"FromTheBackup", 3, 0, DamageTheCurrentCopy, 5, Restored, Resumed},
+                                         Recovery{"FromTheOlderRelease", 3, 0, LeaveOnlyAnOlderRelease, 1, Upgraded,
+                                                  Resumed},
+                                         Recovery{"FromTheBackupDuringTheTutorial", 1, 3, DamageTheCurrentCopy, 5,
+                                                  Restored, "Tutorial dilanjutkan dari checkpoint"}),
+                         [](const auto& copy) { return std::string(copy.param.Name); });
 
 TEST_F(Menus, QuittingAsksFirstAndGivesTheFocusBack) {
     Open("MainMenu");

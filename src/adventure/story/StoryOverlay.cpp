@@ -55,10 +55,10 @@ void StoryOverlay::BuildDialog() {
     _text->Transform().Stretch(Whole, {34, 64}, {-34, -34});
 
     Button& next = CampaignUI::Button(dialog, "LANJUT >", {0.8f, 0.1f, 0.98f, 0.36f}, [this] { Next(); });
-    CampaignUI::Label(next).Style.Size = 20;
+    CampaignUI::Label(next).Style.Size = float(Kit::Scaled(20));
     Button& skip = CampaignUI::Button(safe, "LEWATI >>", {0.84f, 0.9f, 0.98f, 0.965f}, [this] { Finish(); });
     Skin::StyleButton(skip, true);
-    CampaignUI::Label(skip).Style.Size = 16;
+    CampaignUI::Label(skip).Style.Size = float(Kit::Scaled(16));
     next.Navigable = skip.Navigable = false;
 }
 

@@ -8,12 +8,28 @@ namespace Dovi::Core::ChapterProgress {
 
 using namespace Adventure;
 
+namespace {
+
+struct Untold {
+    std::string Notice;
+};
+
+} // namespace
+
 std::string GetCompletedKey(int chapterNumber) {
     return AdventureSave::CompletedKey(chapterNumber);
 }
 
 AdventureState LoadAdventure(std::string& notice) {
-    return AdventureSave::Load(Preferences(), notice);
+    AdventureState state = AdventureSave::Load(Preferences(), notice);
+    // A read-only copy says so at every load; a restore says it once, and the next store makes it the current copy.
+    if (!notice.empty() && !state.ReadOnlySave)
+        Shared<Untold>().Notice = notice;
+    return state;
+}
+
+std::string TakeRestoreNotice() {
+    return std::exchange(Shared<Untold>().Notice, {});
 }
 
 bool SaveAdventure(const AdventureState& state) {
@@ -53,6 +69,7 @@ void StartNewGame() {
         store.DeleteKey(fmt::format("Dovi_Chapter_{0}_Clues", chapter));
     }
 
+    TakeRestoreNotice();
     AdventureState fresh;
     fresh.TutorialStep = 1;
     SaveAdventure(fresh);

@@ -12,8 +12,12 @@ inline constexpr int ChapterCount = 5;
 
 std::string GetCompletedKey(int chapterNumber);
 
-/// `notice` is empty, or a sentence for the player.
+/// `notice` is empty, or a sentence for the player. A copy restored from the backup or upgraded from an older release
+/// is also remembered, until `TakeRestoreNotice`, since whoever loaded it may store it before the player is told.
 Adventure::AdventureState LoadAdventure(std::string& notice);
+
+/// What the latest restored or upgraded load said, once; empty when nothing is left to tell.
+std::string TakeRestoreNotice();
 bool SaveAdventure(const Adventure::AdventureState& state);
 
 bool HasSave();

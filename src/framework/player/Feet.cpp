@@ -94,7 +94,9 @@ Vec2 Feet::ConstrainToFloor(Vec2 bodyPosition, Vec2 velocity) const {
 
 void Feet::UndoShoveOffFloor(Rigidbody& body) {
     const Support support = SupportAt(body.Position());
-    if (support < _lastSupport && Distance(body.Position(), _lastPosition) < LongestShove)
+    // Where the floor itself went away, the last spot stands no better than this one, and nothing is taken back.
+    if (support < _lastSupport && Distance(body.Position(), _lastPosition) < LongestShove &&
+        support < SupportAt(_lastPosition))
         return body.SetPosition(_lastPosition);
     _lastPosition = body.Position();
     _lastSupport = support;
