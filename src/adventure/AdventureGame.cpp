@@ -23,6 +23,12 @@ void AddMissingManagers() {
         GameObject::Create("Adventure dialogue").AddComponent<Dialogue::DialogueManager>();
 }
 
+/// What the saved game had to say at start-up, shown long enough to read.
+void TellNotice(ChapterSession& session, const std::string& notice) {
+    if (!notice.empty())
+        session.Toast(notice, 10);
+}
+
 /// Something that is not one of the chapter's screens has the keyboard.
 bool KeysAreTaken() {
     const UI::AtmUI* atm = UI::AtmUI::Instance();
@@ -79,8 +85,7 @@ void AdventureGame::Start() {
     }
     _chapter->Display.BuildHud();
 
-    if (!notice.empty())
-        Session().Toast(notice, 10);
+    TellNotice(Session(), notice);
 
     // The game may have been closed between the last task and the line that would have finished the chapter.
     State().Finish(Content());
@@ -100,6 +105,7 @@ void AdventureGame::StartSideQuests() {
 
 void AdventureGame::StopSideQuests() {
     _chapter->Items.UnwatchPickups();
+    _chapter->Days.UnwatchClock();
 }
 
 void AdventureGame::BindOriginalScene() {
@@ -140,14 +146,12 @@ void AdventureGame::BeginChapterIntroduction(const std::string& notice) {
                 _chapter->Coach.BeginTutorial(openingWalk);
 
             // The story may have outlasted it, and the player must learn that nothing is being saved.
-            if (!notice.empty())
-                session.Toast(notice, 10);
+            TellNotice(session, notice);
         });
     } else if (session.TutorialActive()) {
         _chapter->Coach.BeginTutorial(openingWalk);
         // The coach's greeting would otherwise take its place at once.
-        if (!notice.empty())
-            session.Toast(notice, 10);
+        TellNotice(session, notice);
     } else {
         session.SetPlaying();
         session.Toast(notice.empty() ? "Checkpoint dimuat • " + session.AreaName() : notice, 8);
@@ -264,7 +268,6 @@ void AdventureGame::OnDestroy() {
     if (_chapter) {
         _chapter->Encounters.Abandon();
         StopSideQuests();
-        _chapter->Days.UnwatchClock();
     }
     if (_canvas)
         _canvas->Owner().Destroy();

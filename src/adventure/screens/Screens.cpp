@@ -16,8 +16,7 @@ void AddEyebrow(RectTransform& card, std::string_view eyebrow) {
 
 RectTransform& Screens::ClearModal(CampaignActivity screen) {
     Discard();
-    // Tab leads to the HUD only until the first screen; from then on it belongs to the screens, and the HUD to its
-    // keys.
+    // Tab leads to the HUD only until the first screen; from then on the HUD answers to its keys alone.
     _hudButtons.clear();
     RectTransform& root = _layer->AddChild(std::string(NameOf(screen)));
     _open.Root = root.Owner();
