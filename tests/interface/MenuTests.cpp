@@ -2,6 +2,7 @@
 #include "interface/InterfaceTest.h"
 #include "interface/menus/ChapterAdventure.h"
 #include "interface/menus/PauseMenuController.h"
+#include "model/Autoplay.h"
 #include "model/content/AdventureContent.h"
 #include "scenes/GameScenes.h"
 #include "scenes/cutscenes/Cutscenes.h"
@@ -172,6 +173,25 @@ INSTANTIATE_TEST_SUITE_P(Copies, RecoveredMenus,
                                          Recovery{"FromTheBackupDuringTheTutorial", 1, 3, DamageTheCurrentCopy, 5,
                                                   Restored, "Tutorial dilanjutkan dari checkpoint"}),
                          [](const auto& copy) { return std::string(copy.param.Name); });
+
+TEST_F(Menus, ARestoreThatTheWeeksEndingStoredIsToldInTheNextChapter) {
+    Adventure::Autoplay play;
+    play.Chapter();
+    ASSERT_TRUE(Save::Store(Store, play.State));
+    ASSERT_TRUE(Save::Store(Store, play.State));
+    Store.SetString(Save::Key, "{rusak");
+
+    // The week's ending stores the completed chapter, from its backup, before the next chapter loads.
+    Open("Chapter1Ending");
+    Phone.PressKey(Key::Escape);
+    EXPECT_EQ(Arrival(), "Chapter2Cutscene");
+    EXPECT_NE(Store.GetString(Save::Key), "{rusak");
+    Phone.PressKey(Key::Escape);
+    EXPECT_EQ(Arrival(), "AdventureChapter2");
+    Phone.PressKey(Key::Escape);
+    Phone.Frames(2);
+    EXPECT_TRUE(Phone.Shows(Restored)) << "once the chapter's introduction is skipped";
+}
 
 TEST_F(Menus, QuittingAsksFirstAndGivesTheFocusBack) {
     Open("MainMenu");
