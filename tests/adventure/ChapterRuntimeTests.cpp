@@ -64,6 +64,14 @@ struct ChapterRuntime : ChapterTest {
                            [&](const Quad& quad) { return quad.Source->Name() == picture; });
     }
 
+    /// How much of the text with exactly this content shows through its button's state; -1 for none.
+    static float LabelAlpha(std::string_view content) {
+        for (const Text* text : Scenes::FindAll<Text>())
+            if (text->Content() == content)
+                return text->StateTint.A;
+        return -1;
+    }
+
     /// The index of the first text that contains this, in drawing order; -1 for none.
     int DepthOf(std::string_view part) const {
         const auto texts = Phone->Texts();
@@ -224,6 +232,32 @@ TEST_F(ChapterRuntime, TheStorysButtonsGrowWithLargeText) {
     }
 }
 
+TEST_F(ChapterRuntime, ALongLineIsSetSmallerBeforeItIsCut) {
+    Open(StartOf(2));
+    constexpr float Room = 400;
+    RectTransform& line = UI::CampaignUI::Canvas("Canvas", 0).AddChild("Line");
+    line.Place(Vec2(0.5f), Vec2(0.5f), Vec2(0), {Room, 40});
+    Text& text = Kit::Text(line, "", Whole, 18);
+    text.Style.Wrap = false;
+    text.Style.Ellipsis = true;
+    const auto widthAt18 = [&](const std::string& words) {
+        Kit::SetLine(text, words, 18, 18);
+        return text.PreferredWidth();
+    };
+    std::string longer = "Temui";
+    while (widthAt18(longer) < 1.1f * Room)
+        longer += " nazhir";
+
+    Kit::SetLine(text, "Temui nazhir", 18, 14);
+    EXPECT_EQ(text.Style.Size, 18);
+    Kit::SetLine(text, longer, 18, 14);
+    EXPECT_LT(text.Style.Size, 18);
+    EXPECT_GT(text.Style.Size, 14);
+    EXPECT_LE(text.PreferredWidth(), Room) << "the whole line, smaller";
+    Kit::SetLine(text, longer + longer, 18, 14);
+    EXPECT_EQ(text.Style.Size, 14) << "no smaller than the least, and then cut";
+}
+
 TEST_F(ChapterRuntime, TheDemoTellsTheAftermathEvenIfDoviNeverSlept) {
     State state = Before(1, "c1.rent");
     state.SeenStories.clear();
@@ -283,6 +317,9 @@ TEST_F(ChapterRuntime, ABoardIsSolvedByChoosingACardAndThenItsSlot) {
             Press(board.Cards[card]);
         Press("Urutan: " + board.Slots[board.Answers[card]]);
     }
+    Phone->Frames(2);
+    for (const std::string& card : board.Cards)
+        EXPECT_EQ(LabelAlpha("Sudah • " + card), 1) << "a card that is dealt with still reads in full";
     Press("Selesaikan aktivitas");
     EXPECT_TRUE(Stored().IsComplete(task.Id));
 }

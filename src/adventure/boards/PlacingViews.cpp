@@ -21,6 +21,8 @@ void StyleAsSlip(Button& button, bool done) {
     face.Picture = Skin::Slot();
     face.Tint = done ? DoneTint : Colors::White;
     button.Shades.Disabled = Colors::White;
+    // A slip that is dealt with still reads in full: it is a record, not a button out of use.
+    button.Shades.DisabledLabelAlpha = 1;
 }
 
 } // namespace

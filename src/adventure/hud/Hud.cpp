@@ -5,12 +5,18 @@
 #include <fmt/format.h>
 
 namespace Dovi::Adventure {
+namespace {
+
+constexpr int ObjectiveSize = 18, LeastObjectiveSize = 14;
+
+} // namespace
 
 Hud::Hud(ChapterSession& session, Screens& screens, RectTransform& layer, HudLinks links)
     : _session(session), _screens(screens), _layer(layer), _links(std::move(links)),
       _refreshing(session.OnChanged.Subscribe([this] {
+          // The task's own words come last, so a long line is set smaller before it is cut.
           if (_objective)
-              _objective->SetText(_links.ObjectiveLine());
+              Kit::SetLine(*_objective, _links.ObjectiveLine(), ObjectiveSize, LeastObjectiveSize);
       })) {}
 
 void Hud::BuildHud() {
@@ -35,7 +41,7 @@ void Hud::BuildHud() {
 
 void Hud::BuildObjective() {
     Image& panel = Kit::Frame(*_hud, {0.228f, 0.88f, 0.772f, 0.975f});
-    _objective = Kit::Text(panel, "", Whole, 18);
+    _objective = Kit::Text(panel, "", Whole, ObjectiveSize);
     _objective->Style.Margin = {26, 0, 26, 0};
     _objective->Style.Wrap = false;
     _objective->Style.Ellipsis = true;

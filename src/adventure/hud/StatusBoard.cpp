@@ -16,6 +16,7 @@ using UI::CampaignUI::Picture;
 
 constexpr Vec2 TopLeft{0, 1};
 constexpr float Left = 14, Width = 262;
+constexpr int LocationSize = 13, LeastLocationSize = 11;
 
 Text& StatusText(RectTransform& parent, int size, Align alignment) {
     Text& text = Kit::Text(parent, "", Whole, size, Skin::TextDark, alignment);
@@ -54,7 +55,7 @@ void StatusBoard::BuildStatusBoard() {
 
     _dayTab = Picture(board, "Day tab", Whole, Skin::Tab()).Transform().Place(TopLeft, {0, 0.5f}, {Left, 2}, {110, 30});
     _dayText = StatusText(*_dayTab, 15, Align::Center);
-    _location = StatusText(StatusRow(board, "Location row", -22, Left), 13, Align::Center);
+    _location = StatusText(StatusRow(board, "Location row", -22, Left), LocationSize, Align::Center);
     _clockText = StatusText(StatusRow(board, "Clock row", -56, 48), 15, Align::Left);
     StatusIcon(board, Skin::ClockIcon(), -70);
     _moneyText = StatusText(StatusRow(board, "Money row", -90, 48), 15, Align::Left);
@@ -114,9 +115,12 @@ void StatusBoard::RefreshStatusBoard() {
 }
 
 void StatusBoard::RefreshLocation() {
-    _location->SetText(_session.TutorialActive() ? fmt::format("BAB {}  •  {}", _session.Chapter(), _session.AreaName())
-                                                 : fmt::format("BAB {}  •  HARI {}  •  {}", _session.Chapter(),
-                                                               _session.State.Day, _session.AreaName()));
+    // The area's name comes last, so a long line is set smaller before it is cut.
+    Kit::SetLine(*_location,
+                 _session.TutorialActive() ? fmt::format("BAB {}  •  {}", _session.Chapter(), _session.AreaName())
+                                           : fmt::format("BAB {}  •  HARI {}  •  {}", _session.Chapter(),
+                                                         _session.State.Day, _session.AreaName()),
+                 LocationSize, LeastLocationSize);
 }
 
 void StatusBoard::RefreshStatusMoney(int amount) {

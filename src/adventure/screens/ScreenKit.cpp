@@ -31,6 +31,16 @@ Engine::Text& Text(RectTransform& parent, std::string_view content, Anchors anch
     return text;
 }
 
+void SetLine(Engine::Text& text, std::string_view content, int size, int least) {
+    constexpr float Step = 0.5f;
+    text.Style.Size = float(Scaled(size));
+    text.SetText(content);
+    const float margins = text.Style.Margin.Left + text.Style.Margin.Right;
+    const float room = text.Transform().Size().x - margins, wanted = text.PreferredWidth() - margins;
+    if (wanted > room && wanted > 0)
+        text.Style.Size = std::max(float(Scaled(least)), std::floor(text.Style.Size * room / wanted / Step) * Step);
+}
+
 Engine::Text& Caption(RectTransform& parent, std::string_view content, int size, Color color) {
     Engine::Text& text = Text(parent, content, Whole, size, color, Align::Center);
     text.Style.Margin = {};

@@ -28,6 +28,9 @@ Image& Frame(RectTransform& parent, Anchors anchors, Sprite frame = Skin::Panel(
 Engine::Text& Text(RectTransform& parent, std::string_view content, Anchors anchors, int size,
                    Color color = Skin::TextDark, Align alignment = Align::Left);
 
+/// Sets a line that does not wrap: at `size`, or as much smaller as it needs, down to `least`; past that it is cut.
+void SetLine(Engine::Text& text, std::string_view content, int size, int least);
+
 /// One line that fills its rectangle, centred, with no margins.
 Engine::Text& Caption(RectTransform& parent, std::string_view content, int size, Color color = Skin::TextDark);
 
