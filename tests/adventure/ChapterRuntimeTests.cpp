@@ -258,6 +258,32 @@ TEST_F(ChapterRuntime, ALongLineIsSetSmallerBeforeItIsCut) {
     EXPECT_EQ(text.Style.Size, 14) << "no smaller than the least, and then cut";
 }
 
+TEST_F(ChapterRuntime, TheHudIsLaidOutAgainWhenTheScreenChangesSize) {
+    Open(StartOf(2));
+    const Hud& hud = Game().Features()->Display;
+    const std::string title = Session().CurrentTask()->Title;
+    const auto objective = [&] {
+        for (const SeenText& text : Phone->Texts())
+            if (text.Content.ends_with(title))
+                return text;
+        ADD_FAILURE() << "no objective";
+        return SeenText();
+    };
+    const SeenText first = objective();
+
+    // From a wide screen to a squarer one and back, as a turned tablet or the browser's bars would have it.
+    for (const Vec2i size : {Vec2i(1024, 768), Vec2i(2400, 1080), Vec2i(1280, 720)}) {
+        Screen::Resize(size);
+        Phone->Frames(2);
+        EXPECT_TRUE(objective().Fits) << size.x;
+        for (const Hud::Icon icon : {Hud::Icon::Phone, Hud::Icon::Bag, Hud::Icon::Journal, Hud::Icon::Pause})
+            EXPECT_FALSE(hud.ObjectivePanel().ScreenRect().Overlaps(hud.IconOf(icon).ScreenRect()))
+                << size.x << " " << int(icon);
+    }
+    EXPECT_EQ(objective().Area, first.Area);
+    EXPECT_EQ(objective().Size, first.Size);
+}
+
 TEST_F(ChapterRuntime, TheDemoTellsTheAftermathEvenIfDoviNeverSlept) {
     State state = Before(1, "c1.rent");
     state.SeenStories.clear();

@@ -45,11 +45,7 @@ void Hud::BuildObjective() {
     _objective->Style.Margin = {26, 0, 26, 0};
     _objective->Style.Wrap = false;
     _objective->Style.Ellipsis = true;
-
-    // On a narrow screen, or one with a notch, it gives way to the status board and the icons at its sides.
-    constexpr float SideRoom = 290;
-    const float crowding = std::max(0.f, SideRoom - _hud->Size().x * panel.Transform().Anchor.Min.x);
-    panel.Transform().SizeDelta.x = -2 * crowding;
+    _objectiveRoom = FitObjective();
 
     auto& button = panel.Owner().AddComponent<Button>();
     button.Shades = ButtonColors::None();
@@ -77,6 +73,19 @@ bool Hud::Covers(const Rect& area) const {
 void Hud::UpdateVisibility() {
     const CampaignActivity activity = _session.ActivityBeneath();
     _hud->Owner().SetActive(activity != CampaignActivity::Dialogue && activity != CampaignActivity::Combat);
+    // The line was set for the room it had.
+    if (const float room = FitObjective(); std::exchange(_objectiveRoom, room) != room)
+        Kit::SetLine(*_objective, _links.ObjectiveLine(), ObjectiveSize, LeastObjectiveSize);
+}
+
+float Hud::FitObjective() {
+    // On a narrow screen, or one with a notch, it gives way to the status board and the icons at its sides. A turned
+    // phone, full screen or the browser's bars can change that at any moment.
+    constexpr float SideRoom = 290;
+    RectTransform& panel = ObjectivePanel();
+    const float crowding = std::max(0.f, SideRoom - _hud->Size().x * panel.Anchor.Min.x);
+    panel.SizeDelta.x = -2 * crowding;
+    return panel.Size().x;
 }
 
 std::string Hud::Objective(std::string_view tag, std::string_view title) {

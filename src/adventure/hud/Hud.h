@@ -46,6 +46,8 @@ public:
 
 private:
     void BuildObjective();
+    /// Gives the objective panel its width for the screen as it is now, and answers it.
+    float FitObjective();
     void IconButton(Icon icon, std::string_view name, Sprite picture, const Action& click);
 
     ChapterSession& _session;
@@ -56,6 +58,7 @@ private:
     Handle<RectTransform> _hud;
     Handle<StatusBoard> _status;
     Handle<Text> _objective;
+    float _objectiveRoom = 0;
     Handle<HintPlate> _guide, _prompt;
     std::array<Handle<Button>, 4> _hudIcons;
     Subscription _refreshing;
