@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -16,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path Assets = DOVI_ASSETS;
+const fs::path Page = DOVI_PAGE;
 
 std::set<fs::path> PicturesAndLayouts(const fs::path& folder) {
     std::set<fs::path> files;
@@ -47,6 +49,31 @@ TEST(Assets, AreWhatTheSourceDraws) {
     }
     for (const fs::path& file : committed)
         ADD_FAILURE() << file << " is in assets/ but nothing draws it";
+}
+
+/// The installed app's icons live beside the page rather than among the assets.
+TEST(Assets, AppIconsAreWhatTheSourceDraws) {
+    const Testing::ScratchFolder scratch;
+    ASSERT_EQ(std::system(fmt::format("'{}' '{}'", DOVI_ICON_GENERATOR, scratch.Path().string()).c_str()), 0);
+    const struct {
+        const char* File;
+        int Size;
+        bool Maskable;
+    } icons[] = {{"icon-192.png", 192, false},
+                 {"icon-512.png", 512, false},
+                 {"icon-maskable-192.png", 192, true},
+                 {"icon-maskable-512.png", 512, true}};
+    for (const auto& [file, size, maskable] : icons) {
+        const Canvas icon = LoadPng(scratch.Path() / file);
+        EXPECT_TRUE(icon == LoadPng(Page / file)) << file << " is out of date: run generate_icons on src/web/page/";
+        EXPECT_EQ(icon.Width(), size) << file;
+        EXPECT_EQ(icon.Height(), size) << file;
+        // A launcher's mask may leave any pixel showing, and a clear one would show whatever lies behind.
+        if (maskable) {
+            EXPECT_TRUE(std::ranges::all_of(icon.Pixels(), [](Pixel pixel) { return pixel.A == 255; }))
+                << file << " is not opaque";
+        }
+    }
 }
 
 TEST(Assets, AreSmallEnoughForMobileData) {
