@@ -1,6 +1,11 @@
 #include "base/Log.h"
 #include "engine/core/Shared.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Window.h"
+#include "engine/scene/Scenes.h"
+#include "framework/core/SceneNames.h"
+#include "interface/kit/SceneTransition.h"
+#include "interface/menus/MainMenuController.h"
 #include "look/Look.h"
 #include "scenes/GameScenes.h"
 #include "web/BrowserPreferenceStore.h"
@@ -33,12 +38,19 @@ public:
     void Step() {
         if (_application.IsPaused() || !IsFrameDue())
             return;
+        if (std::exchange(_backPressed, false)) {
+            Engine::Input::FeedKey(Engine::Key::Escape, true);
+            Engine::Input::FeedKey(Engine::Key::Escape, false);
+        }
         _window.Step();
         if (!_application.IsClosed())
-            return;
+            return TellWhetherBackIsWanted();
         emscripten_cancel_main_loop();
         Page::ShowClosed();
     }
+
+    /// The system's back gesture, which is Escape. It waits for a frame that runs.
+    void GoBack() { _backPressed = true; }
 
     /// Acts at once, not in the next frame: a page that is being hidden or closed gets no more of them.
     void SetInForeground(bool inForeground) { _application.SetPaused(!inForeground); }
@@ -47,6 +59,16 @@ public:
     void RestoreGraphics() { _window.RestoreGraphics(); }
 
 private:
+    /// Everywhere but at the main menu with nothing open, Escape has something to do; there back leaves the game, as in
+    /// any app.
+    void TellWhetherBackIsWanted() {
+        const bool atMenu = Engine::Scenes::ActiveName() == Core::SceneNames::MainMenu;
+        const auto* menu = atMenu ? Engine::Scenes::Find<UI::MainMenuController>() : nullptr;
+        const bool wanted = !menu || menu->HasPanelOpen() || UI::SceneTransition::IsRunning();
+        if (wanted != _backWanted)
+            Page::WantBack(_backWanted = wanted);
+    }
+
     /// Spares the battery every other frame of a 120 Hz screen, but none of a 90 Hz one, which would stutter.
     bool IsFrameDue() {
         constexpr double ShortestShareOfAFrame = 0.6;
@@ -61,6 +83,7 @@ private:
     Engine::Application _application;
     Engine::Window _window;
     double _lastFrame = 0;
+    bool _backPressed = false, _backWanted = false;
 };
 
 std::optional<BrowserGame> game;
@@ -91,6 +114,8 @@ EMSCRIPTEN_BINDINGS(Game) {
         "measureScreen", +[] { game->MeasureScreen(); });
     function(
         "restoreGraphics", +[] { game->RestoreGraphics(); });
+    function(
+        "goBack", +[] { game->GoBack(); });
     function(
         "look", +[] { return Drive::Look().dump(); });
 }

@@ -38,6 +38,10 @@ Engine::Screen::Insets UnsafeInsets() {
     return {UnsafeInset("Left"), UnsafeInset("Top"), UnsafeInset("Right"), UnsafeInset("Bottom")};
 }
 
+void WantBack(bool wanted) {
+    Services().call<void>("wantBack", wanted);
+}
+
 void OpenTab(const std::string& address) {
     Services().call<void>("openTab", address);
 }

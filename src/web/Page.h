@@ -21,6 +21,9 @@ std::string KeepUnreadablePreferences(const std::string& text);
 /// In the canvas's pixels.
 Engine::Screen::Insets UnsafeInsets();
 
+/// Whether the system's back gesture is the game's to take; where it is not, it leaves the game.
+void WantBack(bool wanted);
+
 void OpenTab(const std::string& address);
 void ShowClosed();
 

@@ -1,10 +1,14 @@
 // The built site in Chromium, as a phone that a test holds. Positions are the game's own pixels, as `look` gives them.
 import assert from "node:assert/strict";
+import { mkdtempSync, rmSync } from "node:fs";
+import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { basename } from "node:path";
 import { after, before } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
 import { fileURLToPath } from "node:url";
-import { serve } from "../../tools/web/serve.mjs";
+import { answer, serve } from "../../tools/web/serve.mjs";
 
 // Unlike `import`, `require` searches NODE_PATH, where the scripts install it.
 const { chromium } = createRequire(import.meta.url)("playwright-core");
@@ -16,19 +20,38 @@ export const UPRIGHT = { width: 360, height: 800 };
 export const PIXELS_PER_POINT = 3;
 const PATIENCE_MS = Number(process.env.DOVI_PATIENCE_MS ?? 60_000);
 
-let browser, host;
+const BROWSER = {
+  executablePath: "/usr/bin/chromium",
+  args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=document-user-activation-required"],
+};
+const PHONE = { viewport: SIDEWAYS, deviceScaleFactor: PIXELS_PER_POINT, isMobile: true, hasTouch: true };
+
+/**
+ * The site's host. A test may put another build in `site`, or have `cutShort` name files whose answers break off
+ * halfway. `requests` lists every address asked for. `elsewhere` is a page of some other site on the same host.
+ */
+export const host = { site: SITE, cutShort: () => false, requests: [] };
+
+async function answerAsTheHost(_, request, response) {
+  host.requests.push(request.url);
+  if (request.url === "/elsewhere") return response.writeHead(200, { "Content-Type": "text/html" }).end('<link rel="icon" href="data:,"><p>Sebelumnya</p>');
+  if (!host.cutShort(request.url)) return answer(host.site, request, response);
+  const contents = await readFile(host.site + basename(request.url.split("?")[0]));
+  response.writeHead(200, { "Content-Length": contents.length });
+  response.write(contents.subarray(0, contents.length / 2), () => response.destroy());
+}
+
+let browser;
 
 before(async () => {
-  host = await serve(SITE, 0);
-  browser = await chromium.launch({
-    executablePath: "/usr/bin/chromium",
-    args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=document-user-activation-required"],
-  });
+  Object.assign(host, await serve(SITE, 0, answerAsTheHost));
+  host.elsewhere = `${host.address}elsewhere`;
+  browser = await chromium.launch(BROWSER);
 });
 
 after(async () => {
   await browser?.close();
-  host?.server.close();
+  host.server?.close();
 });
 
 export const middleOf = ([x, y, width, height]) => [x + width / 2, y + height / 2];
@@ -50,13 +73,13 @@ class Phone {
     page.on("request", (request) => request.url().startsWith(host.address) || this.problems.push(request.url()));
   }
 
-  /** Goes to the page, or loads it again, without waiting for the game. */
-  visit(flags = "") {
-    return this.page.goto(`${host.address}?inspect&${flags}`, { waitUntil: "commit" });
+  /** Goes to the page, or loads it again, without waiting for the game. The site may stand in a folder of the host. */
+  visit(flags = "", folder = "") {
+    return this.page.goto(`${host.address}${folder}?inspect&${flags}`, { waitUntil: "commit" });
   }
 
-  async start(flags) {
-    await this.visit(flags);
+  async start(flags, folder) {
+    await this.visit(flags, folder);
     await this.waitForNotice("");
     return this.until("the menu", (seen) => seen.buttons.length > 0);
   }
@@ -136,6 +159,12 @@ class Phone {
     await pass(null);
   }
 
+  /** The system's back. A mouse's back button is the browser's own back, as a phone's gesture is. */
+  async back() {
+    for (const type of ["mousePressed", "mouseReleased"])
+      await this.devtools.send("Input.dispatchMouseEvent", { type, x: 1, y: 1, button: "back", clickCount: 1 });
+  }
+
   /** A headless browser has no other tab to turn to, so the page is told what one would tell it. */
   setHidden(hidden) {
     return this.page.evaluate((value) => {
@@ -178,14 +207,18 @@ async function openTab(context) {
   return new Phone(page, await context.newCDPSession(page));
 }
 
-/** Makes a test's body out of `play`, which is handed a new phone with nothing stored. */
-export const onAPhone = (play) => async (test) => {
-  const context = await browser.newContext({
-    viewport: SIDEWAYS,
-    deviceScaleFactor: PIXELS_PER_POINT,
-    isMobile: true,
-    hasTouch: true,
-  });
+/**
+ * Makes a test's body out of `play`, which is handed a new phone with nothing stored. Chromium counts every other
+ * context as private, where a site cannot be installed, so `{ profile: true }` gives the phone a profile of its own.
+ */
+export const onAPhone = (play, { profile = false } = {}) => async (test) => {
+  const folder = profile && mkdtempSync(`${tmpdir()}/dovi-profile-`);
+  const context = folder
+    ? await chromium.launchPersistentContext(folder, { ...BROWSER, ...PHONE })
+    : await browser.newContext(PHONE);
+  host.site = SITE;
+  host.cutShort = () => false;
+  host.requests.length = 0;
   const phone = await openTab(context);
   try {
     await play(phone);
@@ -196,5 +229,6 @@ export const onAPhone = (play) => async (test) => {
     throw error;
   } finally {
     await context.close();
+    if (folder) rmSync(folder, { recursive: true, force: true });
   }
 };

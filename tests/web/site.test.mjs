@@ -1,8 +1,12 @@
 import assert from "node:assert/strict";
-import { readdirSync, readFileSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { test } from "node:test";
+import { setTimeout as sleep } from "node:timers/promises";
+import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
-import { findButton, middleOf, onAPhone, PIXELS_PER_POINT, shows, SIDEWAYS, SITE, UPRIGHT } from "./phone.mjs";
+import { assemble } from "../../tools/web/assemble.mjs";
+import { findButton, host, middleOf, onAPhone, PIXELS_PER_POINT, shows, SIDEWAYS, SITE, UPRIGHT } from "./phone.mjs";
 
 const canvasSize = (phone) => phone.page.evaluate(() => [canvas.width, canvas.height]);
 const savedGame = async (phone) => JSON.parse((await phone.stored()).Dovi_Adventure_v3);
@@ -214,4 +218,201 @@ test("storage: when it is full the player is told", onAPhone(async (phone) => {
   await phone.until("a failed save", (seen) => seen.texts.some(({ text }) => text.includes("belum tersimpan")));
   await phone.shot("storage full");
   phone.problems = phone.problems.filter((problem) => !problem.includes("QuotaExceededError"));
+}));
+
+// As a phone's app
+
+const buildOf = (site) =>
+  JSON.parse(readFileSync(`${site}index.html`, "utf8").match(/id="downloads">(.+?)<\/script>/)[1]).build;
+const shownBuild = (phone) =>
+  phone.page.evaluate(() => JSON.parse(document.getElementById("downloads").textContent).build);
+const keptBuilds = (phone) => phone.page.evaluate(async () => (await caches.keys()).sort());
+
+/** Until the service worker has kept that build whole, and nothing else. */
+async function keeps(phone, build) {
+  const deadline = Date.now() + 60_000;
+  for (;;) {
+    const kept = await phone.page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      return registration?.active?.state === "activated" && !registration.installing && (await caches.keys());
+    });
+    if (String(kept) === `dovi-${build}`) return;
+    assert.ok(Date.now() < deadline, `Never saw build ${build} kept alone; last saw ${kept}`);
+    await sleep(100);
+  }
+}
+
+/** Which files of the site were asked of the host, by name. */
+const askedFor = (requests) => requests.map((address) => address.slice(1).split("?")[0] || "index.html");
+
+test("the site installs as a phone's app, from a folder of its host", onAPhone(async (phone) => {
+  const folder = `${host.address}permainan/dovi/`;
+  await phone.start("", "permainan/dovi/");
+  assert.deepEqual((await phone.devtools.send("Page.getInstallabilityErrors")).installabilityErrors, []);
+
+  const { url, data } = await phone.devtools.send("Page.getAppManifest");
+  const manifest = JSON.parse(data);
+  const addressOf = (relative) => new URL(relative, url).href;
+  assert.deepEqual([manifest.name, manifest.short_name, manifest.lang], ["Dovi", "Dovi", "id"]);
+  assert.match(manifest.description, /Cempaka/);
+  assert.deepEqual([addressOf(manifest.start_url), addressOf(manifest.scope), addressOf(manifest.id)], [folder, folder, folder]);
+  assert.deepEqual([manifest.display, manifest.orientation], ["fullscreen", "landscape"]);
+  const pageColours = await phone.page.evaluate(() => [
+    getComputedStyle(document.body).backgroundColor,
+    document.querySelector("meta[name=theme-color]").content,
+  ]);
+  assert.deepEqual([manifest.background_color, manifest.theme_color], ["#2a1a24", pageColours[1]]);
+  assert.equal(pageColours[0], "rgb(42, 26, 36)");
+
+  const icons = [];
+  for (const { src, sizes, type, purpose } of manifest.icons) {
+    const bytes = await phone.page.evaluate(async (address) => [...new Uint8Array(await (await fetch(address)).arrayBuffer())],
+      addressOf(src));
+    const pixels = Buffer.from(bytes);
+    assert.equal(pixels.toString("latin1", 1, 4), "PNG");
+    icons.push(`${purpose} ${sizes} ${type} ${pixels.readUInt32BE(16)}x${pixels.readUInt32BE(20)}`);
+  }
+  assert.deepEqual(icons.sort(), ["any 192x192 image/png 192x192", "any 512x512 image/png 512x512",
+    "maskable 192x192 image/png 192x192", "maskable 512x512 image/png 512x512"]);
+
+  // Installed from the whole game's address, the app opens the whole game.
+  await phone.start("full", "permainan/dovi/");
+  // Chromium reads the manifest again some time after the page names another.
+  await phone.until("the whole game's manifest", async () => {
+    const full = await phone.devtools.send("Page.getAppManifest");
+    return new URL(JSON.parse(full.data).start_url, full.url).href === `${folder}?full`;
+  });
+}, { profile: true }));
+
+test("after one visit the game starts and continues with no connection, and nothing is downloaded twice", onAPhone(async (phone) => {
+  await phone.start();
+  await startNewGame(phone);
+  await keeps(phone, buildOf(SITE));
+  const { player } = await standStill(phone);
+  await phone.setHidden(true);
+  await phone.setHidden(false);
+  for (const name of ["dovi.js", "dovi.wasm", "dovi.data", "page.js"])
+    assert.equal(askedFor(host.requests).filter((asked) => asked === name).length, 1, name);
+
+  await phone.page.context().setOffline(true);
+  await phone.start();
+  await phone.press("Lanjutkan");
+  await phone.press("Cempaka, Minggu Pertama");
+  const continued = await reachTheWorld(phone);
+  assert.ok(Math.hypot(continued.player[0] - player[0], continued.player[1] - player[1]) < 0.1);
+
+  await phone.page.context().setOffline(false);
+  host.requests.length = 0;
+  await phone.start();
+  assert.deepEqual(askedFor(host.requests).filter((asked) => asked !== "offline.js"), [], "only whether there is a new build");
+}));
+
+const PAGE_SOURCES = fileURLToPath(new URL("../../src/web/page/", import.meta.url));
+
+/** The same game with the page's style or script changed, as the host would have it after the next release. */
+function anotherBuild(name, file) {
+  const files = new Map(readdirSync(PAGE_SOURCES).map((source) => [source, readFileSync(PAGE_SOURCES + source)]));
+  for (const built of ["dovi.js", "dovi.wasm", "dovi.data", "PixelifySans-SemiBold.woff"])
+    files.set(built, readFileSync(SITE + built));
+  files.set(file, Buffer.concat([files.get(file), Buffer.from(`\n/* ${name} */\n`)]));
+  const folder = `${mkdtempSync(`${tmpdir()}/dovi-${name}-`)}/`;
+  return { folder, build: assemble(folder, files) };
+}
+
+async function lookForANewBuild(phone) {
+  await phone.page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    await registration.update().catch(() => {});
+    while (registration.installing) await new Promise((resolve) => setTimeout(resolve, 50));
+  });
+}
+
+test("a new build takes over whole at a later start, and one cut short leaves the old one playing", onAPhone(async (phone) => {
+  const first = buildOf(SITE);
+  await phone.start();
+  await keeps(phone, first);
+
+  const second = anotherBuild("second", "page.css");
+  host.site = second.folder;
+  host.requests.length = 0;
+  await phone.start();
+  assert.equal(await shownBuild(phone), first, "the build that was kept starts");
+  await keeps(phone, second.build);
+  assert.deepEqual(askedFor(host.requests).sort(), ["index.html", "offline.js", "page.css"], "only what changed");
+  await phone.start();
+  assert.equal(await shownBuild(phone), second.build);
+  const keptFiles = await phone.page.evaluate(async (name) => (await (await caches.open(name)).keys()).map(({ url }) => url),
+    `dovi-${second.build}`);
+  const secondFiles = JSON.parse(readFileSync(`${second.folder}offline.js`, "utf8").match(/const FILES = (.+);/)[1]);
+  assert.deepEqual(keptFiles.sort(), secondFiles.map(([address]) => host.address + address).sort());
+
+  const third = anotherBuild("third", "page.js");
+  host.site = third.folder;
+  host.cutShort = (address) => address.startsWith("/page.js?");
+  host.requests.length = 0;
+  await phone.start();
+  await lookForANewBuild(phone);
+  assert.ok(askedFor(host.requests).includes("page.js"), "the new build was tried");
+  assert.deepEqual(await keptBuilds(phone), [`dovi-${second.build}`]);
+  await phone.start();
+  assert.equal(await shownBuild(phone), second.build);
+
+  host.cutShort = () => false;
+  await lookForANewBuild(phone);
+  await keeps(phone, third.build);
+  await phone.start();
+  assert.equal(await shownBuild(phone), third.build);
+  for (const build of [second, third]) rmSync(build.folder, { recursive: true });
+}));
+
+test("back is Escape while the game runs, and leaves from the main menu", onAPhone(async (phone) => {
+  await phone.page.goto(host.elsewhere);
+  await phone.start();
+  const address = phone.page.url();
+  await phone.press("Main Baru");
+  await phone.until("the train", (seen) => seen.scene === "Chapter1Cutscene");
+  await phone.back();
+  await phone.until("the cutscene skipped", (seen) => seen.scene.startsWith("AdventureChapter") && findButton(seen, "LEWATI >>"));
+  await phone.back();
+  await phone.until("the story skipped", (seen) => !findButton(seen, "LEWATI >>"));
+
+  await reachTheWorld(phone);
+  await phone.back();
+  await phone.until("the pause card", (seen) => seen.screen === "pause");
+  assert.equal(phone.page.url(), address);
+  await phone.back();
+  await phone.until("the world again", (seen) => seen.screen === "world");
+  await phone.back();
+  await phone.press("Simpan & menu utama");
+  await phone.until("the main menu", (seen) => seen.scene === "MainMenu" && findButton(seen, "Main Baru"));
+  await phone.back();
+  await phone.page.waitForURL(host.elsewhere);
+}));
+
+test("a phone's first tap asks for full screen, sideways, and storage that is kept; a refusal changes nothing", onAPhone(async (phone) => {
+  await phone.page.addInitScript(() => {
+    window.asked = [];
+    const ask = Element.prototype.requestFullscreen;
+    Element.prototype.requestFullscreen = function (options) {
+      asked.push(`full screen, ${options.navigationUI}`);
+      return sessionStorage.agree ? ask.call(this, options) : Promise.reject(new TypeError("Permissions check failed"));
+    };
+    navigator.storage.persist = async () => asked.push("kept storage") && false;
+    screen.orientation.lock = async (orientation) => asked.push(`locked ${orientation}`);
+  });
+  await phone.start();
+  await phone.press("Main Baru");
+  await phone.until("a new game", (seen) => seen.scene !== "MainMenu");
+  await phone.tap([1200, 540]);
+  assert.deepEqual(await phone.page.evaluate(() => asked), ["full screen, hide", "kept storage"]);
+  assert.deepEqual(await canvasSize(phone), [SIDEWAYS.width * PIXELS_PER_POINT, SIDEWAYS.height * PIXELS_PER_POINT]);
+
+  // Where the browser agrees, the screen is locked sideways too, and the game fills what it then has.
+  await phone.page.evaluate(() => (sessionStorage.agree = "yes"));
+  await phone.start();
+  await phone.tap([1200, 540]);
+  await phone.page.waitForFunction(() => document.fullscreenElement && asked.includes("locked landscape"));
+  await phone.frames(10);
+  assert.deepEqual(await canvasSize(phone),
+    await phone.page.evaluate(() => [innerWidth * devicePixelRatio, innerHeight * devicePixelRatio]));
 }));

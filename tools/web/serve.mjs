@@ -9,14 +9,17 @@ const TYPES = {
   ".css": "text/css",
   ".html": "text/html; charset=utf-8",
   ".js": "text/javascript",
+  ".png": "image/png",
   ".svg": "image/svg+xml",
   ".wasm": "application/wasm",
+  ".webmanifest": "application/manifest+json",
   ".woff": "font/woff",
 };
 
 // The site is flat, so only a request's last name counts and nothing outside the folder can be named.
-async function answer(site, request, response) {
-  const name = basename(request.url.split("?")[0]) || "index.html";
+export async function answer(site, request, response) {
+  const path = request.url.split("?")[0];
+  const name = path.endsWith("/") ? "index.html" : basename(path);
   try {
     const contents = await readFile(join(site, name));
     response.writeHead(200, { "Content-Type": TYPES[extname(name)] ?? "application/octet-stream" }).end(contents);
@@ -25,9 +28,9 @@ async function answer(site, request, response) {
   }
 }
 
-/** Port 0 takes any free one. */
-export function serve(site, port) {
-  const server = createServer((request, response) => answer(site, request, response));
+/** Port 0 takes any free one. `answerWith` is for tests. */
+export function serve(site, port, answerWith = answer) {
+  const server = createServer((request, response) => answerWith(site, request, response));
   return new Promise((resolve, reject) => {
     server.once("error", reject);
     server.listen(port, "127.0.0.1", () => resolve({ server, address: `http://127.0.0.1:${server.address().port}/` }));

@@ -30,7 +30,7 @@ void MainMenuController::Start() {
 }
 
 void MainMenuController::Update() {
-    if (_parts.QuitConfirmation && _parts.QuitConfirmation->IsShowing() && Input::TakePress(Key::Escape))
+    if (HasPanelOpen() && Input::TakePress(Key::Escape))
         _parts.QuitConfirmation->Hide();
 }
 

@@ -25,6 +25,9 @@ public:
     void OnContinueClicked();
     void OnQuitClicked();
 
+    /// Whether Escape has something to close.
+    bool HasPanelOpen() const { return _parts.QuitConfirmation && _parts.QuitConfirmation->IsShowing(); }
+
 private:
     void Awake() override;
     void Start() override;

@@ -76,13 +76,50 @@ const services = {
     game = null;
     showNotice("closed");
   },
+
+  wantBack(wanted) {
+    backIsWanted = wanted;
+    fitHistory();
+  },
 };
+
+// The system's back
+
+// On a phone, back is Escape: the page keeps an entry of its own in the history for it to take. At the main menu with
+// nothing open, Escape has nothing to do, so the entry goes and back leaves the game, as in any app.
+const BACK_ENTRY = "dovi";
+let backIsWanted = false;
+let ownBacks = 0;
+
+/** A browser skips, on back, an entry that a page added before the player did anything there. */
+const hasBeenTouched = () => navigator.userActivation?.hasBeenActive ?? true;
+
+function fitHistory() {
+  const wanted = Boolean(backIsWanted && game && hasBeenTouched());
+  const isThere = history.state === BACK_ENTRY;
+  if (wanted && !isThere) {
+    history.pushState(BACK_ENTRY, "");
+  } else if (!wanted && isThere) {
+    ownBacks++;
+    history.back();
+  }
+}
+
+function goBack() {
+  if (ownBacks) return ownBacks--;
+  // Forward, onto the entry again.
+  if (history.state === BACK_ENTRY) return fitHistory();
+  if (notice() === "blocked") showNotice("");
+  else if (!notice()) game?.goBack();
+  fitHistory();
+}
 
 // What the page tells the game
 
 function updateForeground() {
   if (game && playedElsewhere()) stop("elsewhere");
   game?.setInForeground(!document.hidden && !upright.matches && !notice());
+  fitHistory();
 }
 
 function followThePage() {
@@ -93,6 +130,8 @@ function followThePage() {
   addEventListener("pageshow", updateForeground);
   addEventListener("pagehide", () => game?.setInForeground(false));
   addEventListener("resize", () => game?.measureScreen());
+  addEventListener("popstate", goBack);
+  addEventListener("pointerup", fitHistory, true);
   document.querySelector("#blocked nav").addEventListener("click", () => showNotice(""));
 
   canvas.addEventListener("webglcontextlost", (event) => {
@@ -144,8 +183,10 @@ async function download({ address, bytes }, onPiece) {
   return contents.buffer;
 }
 
+const downloads = JSON.parse(document.getElementById("downloads").textContent);
+
 function downloadGame() {
-  const { code, assets } = JSON.parse(document.getElementById("downloads").textContent);
+  const { code, assets } = downloads;
   let received = 0;
   const onPiece = (bytes) => showProgress((received += bytes) / (code.bytes + assets.bytes));
   return Promise.all([download(code, onPiece), download(assets, onPiece)]);
@@ -161,11 +202,57 @@ async function orNotice(name, step) {
   }
 }
 
+// Playing offline
+
+/**
+ * Hands the downloads to the service worker's store, so that it has them without downloading them again, and lets it
+ * keep the rest of this build.
+ */
+async function keepForOffline(wasmBinary, assets) {
+  if (!navigator.serviceWorker || !window.caches) return;
+  try {
+    if (!navigator.serviceWorker.controller) {
+      const kept = await caches.open(`dovi-${downloads.build}`);
+      await kept.put(downloads.code.address, new Response(wasmBinary, { headers: { "Content-Type": "application/wasm" } }));
+      await kept.put(downloads.assets.address, new Response(assets));
+    }
+    const registration = await navigator.serviceWorker.register("offline.js", { updateViaCache: "none" });
+    // Each start looks for a new build, which takes over at a later one.
+    if (registration.active) await registration.update();
+  } catch (error) {
+    // With no connection there is nothing to look for, and with no room the game still plays.
+    console.info(`Offline play: ${error}`);
+  }
+}
+
+// A phone's page
+
+/** Full screen and sideways, in a browser's tab on a phone. Asked at the first tap, and a refusal changes nothing. */
+function takeTheScreen() {
+  const inATab = matchMedia("(display-mode: browser)").matches;
+  if (!inATab || !matchMedia("(pointer: coarse)").matches || document.fullscreenElement) return;
+  const asked = document.documentElement.requestFullscreen?.({ navigationUI: "hide" });
+  Promise.resolve(asked)
+    .then(() => document.fullscreenElement && screen.orientation?.lock?.("landscape"))
+    .catch(() => {});
+}
+
+/** So that a phone short of room clears neither the saves nor the kept game. */
+async function keepTheStorage() {
+  if (navigator.storage?.persist && !(await navigator.storage.persisted())) await navigator.storage.persist();
+}
+
+function onFirstTap() {
+  takeTheScreen();
+  keepTheStorage().catch(() => {});
+}
+
 async function start() {
   if (notice()) return;
   if (!canRun()) return showNotice("unsupported");
 
   const [wasmBinary, assets] = await orNotice("offline", downloadGame);
+  const kept = keepForOffline(wasmBinary, assets);
   game = await orNotice("unsupported", async () => {
     const module = await createDovi({ canvas, services, wasmBinary, getPreloadedPackage: () => assets });
     if (!module.start()) throw new Error("The game could not start.");
@@ -182,8 +269,14 @@ async function start() {
   if (flags.has("inspect")) window.look = () => game && JSON.parse(game.look());
   followThePage();
   showNotice("");
+  await kept;
 }
 
 for (const type of ["contextmenu", "gesturestart"]) addEventListener(type, (event) => event.preventDefault());
 addEventListener("keydown", leaveToTheBrowser, true);
+addEventListener("pointerup", onFirstTap, { capture: true, once: true });
+// Installed from an address for the whole game, the app opens the whole game.
+if (flags.has("full")) document.querySelector("link[rel=manifest]").href = downloads.fullManifest;
+// A reload keeps the history's entries but not what the page knew of them.
+if (history.state === BACK_ENTRY) history.replaceState(null, "");
 start();
