@@ -296,6 +296,7 @@ test("after one visit the game starts and continues with no connection, and noth
 
   await phone.page.context().setOffline(true);
   await phone.start();
+  await phone.shot("offline");
   await phone.press("Lanjutkan");
   await phone.press("Cempaka, Minggu Pertama");
   const continued = await reachTheWorld(phone);
@@ -380,6 +381,7 @@ test("back is Escape while the game runs, and leaves from the main menu", onAPho
   await phone.back();
   await phone.until("the pause card", (seen) => seen.screen === "pause");
   assert.equal(phone.page.url(), address);
+  await phone.shot("paused by back");
   await phone.back();
   await phone.until("the world again", (seen) => seen.screen === "world");
   await phone.back();
@@ -413,6 +415,7 @@ test("a phone's first tap asks for full screen, sideways, and storage that is ke
   await phone.tap([1200, 540]);
   await phone.page.waitForFunction(() => document.fullscreenElement && asked.includes("locked landscape"));
   await phone.frames(10);
+  await phone.shot("full screen");
   assert.deepEqual(await canvasSize(phone),
     await phone.page.evaluate(() => [innerWidth * devicePixelRatio, innerHeight * devicePixelRatio]));
 }));
