@@ -94,11 +94,11 @@ class Phone {
     return this.page.evaluate(() => window.look());
   }
 
-  /** Looks until `isSo` gives something true, and returns what was seen then. */
-  async until(what, isSo) {
+  /** Looks until `isSo` gives something true, and returns what was seen then. `look` may look at something else. */
+  async until(what, isSo, look = () => this.look()) {
     const deadline = Date.now() + PATIENCE_MS;
     for (;;) {
-      const seen = await this.look();
+      const seen = await look();
       if (await isSo(seen)) return seen;
       assert.ok(Date.now() < deadline, `Never saw ${what}; last saw ${JSON.stringify(seen)}`);
       await sleep(30);

@@ -2,7 +2,6 @@ import assert from "node:assert/strict";
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { test } from "node:test";
-import { setTimeout as sleep } from "node:timers/promises";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
 import { assemble } from "../../tools/web/assemble.mjs";
@@ -229,17 +228,12 @@ const shownBuild = (phone) =>
 const keptBuilds = (phone) => phone.page.evaluate(async () => (await caches.keys()).sort());
 
 /** Until the service worker has kept that build whole, and nothing else. */
-async function keeps(phone, build) {
-  const deadline = Date.now() + 60_000;
-  for (;;) {
-    const kept = await phone.page.evaluate(async () => {
-      const registration = await navigator.serviceWorker.getRegistration();
-      return registration?.active?.state === "activated" && !registration.installing && (await caches.keys());
-    });
-    if (String(kept) === `dovi-${build}`) return;
-    assert.ok(Date.now() < deadline, `Never saw build ${build} kept alone; last saw ${kept}`);
-    await sleep(100);
-  }
+function keeps(phone, build) {
+  const kept = () => phone.page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    return registration?.active?.state === "activated" && !registration.installing && (await caches.keys());
+  });
+  return phone.until(`build ${build} kept alone`, (builds) => String(builds) === `dovi-${build}`, kept);
 }
 
 /** Which files of the site were asked of the host, by name. */

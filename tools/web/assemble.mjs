@@ -7,10 +7,6 @@ import { fileURLToPath } from "node:url";
 
 const digestOf = (contents) => createHash("sha256").update(contents).digest("hex");
 
-// Each names only files filled in before it: the style its font, the manifest its icons, the page all but the
-// service worker, and the service worker every file there is.
-const TEMPLATES = ["page.css", "manifest.webmanifest", "index.html", "offline.js"];
-
 /**
  * Fills in the templates among `files` (names to contents) and writes them all to `site`. Answers the build's name,
  * which is the same for the same files.
@@ -24,6 +20,8 @@ export function assemble(site, files) {
     files.set(name, Buffer.from(filled));
   };
 
+  // Each template names only files filled in before it: the style its font, the manifest its icons, the page all but
+  // the service worker, and the service worker every file there is.
   fill("page.css", {});
   fill("manifest.webmanifest", {});
   // Installed from an address for the whole game, the app opens the whole game.

@@ -14,9 +14,8 @@ constexpr int ObjectiveSize = 18, LeastObjectiveSize = 14;
 Hud::Hud(ChapterSession& session, Screens& screens, RectTransform& layer, HudLinks links)
     : _session(session), _screens(screens), _layer(layer), _links(std::move(links)),
       _refreshing(session.OnChanged.Subscribe([this] {
-          // The task's own words come last, so a long line is set smaller before it is cut.
           if (_objective)
-              Kit::SetLine(*_objective, _links.ObjectiveLine(), ObjectiveSize, LeastObjectiveSize);
+              SetObjectiveLine();
       })) {}
 
 void Hud::BuildHud() {
@@ -75,7 +74,12 @@ void Hud::UpdateVisibility() {
     _hud->Owner().SetActive(activity != CampaignActivity::Dialogue && activity != CampaignActivity::Combat);
     // The line was set for the room it had.
     if (const float room = FitObjective(); std::exchange(_objectiveRoom, room) != room)
-        Kit::SetLine(*_objective, _links.ObjectiveLine(), ObjectiveSize, LeastObjectiveSize);
+        SetObjectiveLine();
+}
+
+void Hud::SetObjectiveLine() {
+    // The task's own words come last, so a long line is set smaller before it is cut.
+    Kit::SetLine(*_objective, _links.ObjectiveLine(), ObjectiveSize, LeastObjectiveSize);
 }
 
 float Hud::FitObjective() {

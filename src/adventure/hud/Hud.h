@@ -48,6 +48,7 @@ private:
     void BuildObjective();
     /// Gives the objective panel its width for the screen as it is now, and answers it.
     float FitObjective();
+    void SetObjectiveLine();
     void IconButton(Icon icon, std::string_view name, Sprite picture, const Action& click);
 
     ChapterSession& _session;
