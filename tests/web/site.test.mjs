@@ -271,11 +271,8 @@ test("the site installs as a phone's app, from a folder of its host", onAPhone(a
 
   // Installed from the whole game's address, the app opens the whole game.
   await phone.start("full", "permainan/dovi/");
-  // Chromium reads the manifest again some time after the page names another.
-  await phone.until("the whole game's manifest", async () => {
-    const full = await phone.devtools.send("Page.getAppManifest");
-    return new URL(JSON.parse(full.data).start_url, full.url).href === `${folder}?full`;
-  });
+  const full = await phone.devtools.send("Page.getAppManifest");
+  assert.equal(new URL(JSON.parse(full.data).start_url, full.url).href, `${folder}?full`);
 }, { profile: true }));
 
 test("after one visit the game starts and continues with no connection, and nothing is downloaded twice", onAPhone(async (phone) => {

@@ -37,7 +37,6 @@ export function assemble(site, files) {
     build,
     code: download("dovi.wasm"),
     assets: download("dovi.data"),
-    fullManifest: addressOf("manifest-full.webmanifest"),
   };
   fill("index.html", { downloads: JSON.stringify(downloads) });
 

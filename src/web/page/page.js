@@ -275,8 +275,6 @@ async function start() {
 for (const type of ["contextmenu", "gesturestart"]) addEventListener(type, (event) => event.preventDefault());
 addEventListener("keydown", leaveToTheBrowser, true);
 addEventListener("pointerup", onFirstTap, { capture: true, once: true });
-// Installed from an address for the whole game, the app opens the whole game.
-if (flags.has("full")) document.querySelector("link[rel=manifest]").href = downloads.fullManifest;
 // A reload keeps the history's entries but not what the page knew of them.
 if (history.state === BACK_ENTRY) history.replaceState(null, "");
 start();
