@@ -4,11 +4,10 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
-import { basename } from "node:path";
 import { after, before } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
 import { fileURLToPath } from "node:url";
-import { answer, serve } from "../../tools/web/serve.mjs";
+import { answer, fileOf, serve } from "../../tools/web/serve.mjs";
 
 // Unlike `import`, `require` searches NODE_PATH, where the scripts install it.
 const { chromium } = createRequire(import.meta.url)("playwright-core");
@@ -36,7 +35,7 @@ async function answerAsTheHost(_, request, response) {
   host.requests.push(request.url);
   if (request.url === "/elsewhere") return response.writeHead(200, { "Content-Type": "text/html" }).end('<link rel="icon" href="data:,"><p>Sebelumnya</p>');
   if (!host.cutShort(request.url)) return answer(host.site, request, response);
-  const contents = await readFile(host.site + basename(request.url.split("?")[0]));
+  const contents = await readFile(host.site + fileOf(request.url));
   response.writeHead(200, { "Content-Length": contents.length });
   response.write(contents.subarray(0, contents.length / 2), () => response.destroy());
 }

@@ -33,11 +33,7 @@ export function assemble(site, files) {
     .slice(0, 16);
   // The loading bar needs the true sizes, which a host that compresses does not tell.
   const download = (name) => ({ address: addressOf(name), bytes: files.get(name).length });
-  const downloads = {
-    build,
-    code: download("dovi.wasm"),
-    assets: download("dovi.data"),
-  };
+  const downloads = { build, code: download("dovi.wasm"), assets: download("dovi.data") };
   fill("index.html", { downloads: JSON.stringify(downloads) });
 
   // The page is asked for by the site's own address, and everything else by the address that the page gives it.

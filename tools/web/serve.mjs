@@ -16,10 +16,17 @@ const TYPES = {
   ".woff": "font/woff",
 };
 
-// The site is flat, so only a request's last name counts and nothing outside the folder can be named.
+/**
+ * The file of the site that an address names. The site is flat, so only the address's last name counts and nothing
+ * outside the folder can be named.
+ */
+export function fileOf(address) {
+  const path = address.split("?")[0];
+  return path.endsWith("/") ? "index.html" : basename(path);
+}
+
 export async function answer(site, request, response) {
-  const path = request.url.split("?")[0];
-  const name = path.endsWith("/") ? "index.html" : basename(path);
+  const name = fileOf(request.url);
   try {
     const contents = await readFile(join(site, name));
     response.writeHead(200, { "Content-Type": TYPES[extname(name)] ?? "application/octet-stream" }).end(contents);
