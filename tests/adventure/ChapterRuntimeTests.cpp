@@ -155,6 +155,32 @@ TEST_F(ChapterRuntime, ThePauseCardStopsTheClockAndOwnsUpToAFailedSave) {
     EXPECT_TRUE(Phone->Shows("JEDA / PROGRES DISIMPAN"));
 }
 
+TEST_F(ChapterRuntime, ANewScreensButtonLooksTheSameWhileItIgnoresPressesAndTakesOneOnceTheLookSaysSo) {
+    Open(StartOf(1));
+    const auto resume = [&] { return Phone->FindButton("Lanjutkan").value(); };
+    const auto face = [&] {
+        const Bitmap& picture = Phone->Picture();
+        const Rect area = resume().Area;
+        std::vector<Color32> pixels;
+        for (int y = int(area.Min.y); y < int(area.Max.y); ++y)
+            for (int x = int(area.Min.x); x < int(area.Max.x); ++x)
+                pixels.push_back(picture.At(x, y));
+        return pixels;
+    };
+    Phone->PressKey(Key::Escape);
+    ASSERT_TRUE(resume().Enabled && resume().Guarded);
+    const auto guardedFace = face();
+    ASSERT_TRUE(Phone->WaitUntil([&] { return !resume().Guarded; }, 1));
+    EXPECT_TRUE(face() == guardedFace);
+    Phone->Tap(resume().Area.Center());
+    EXPECT_EQ(Game().Activity(), Activity::World);
+
+    Phone->PressKey(Key::Escape);
+    ASSERT_TRUE(resume().Guarded);
+    Phone->Tap(resume().Area.Center());
+    EXPECT_EQ(Game().Activity(), Activity::Pause);
+}
+
 TEST_F(ChapterRuntime, ASettingRedrawsTheScreenBeneathAndLeavesTheHudUnderIt) {
     Open(Before(1, "c1.menu"));
     UseCurrentTarget();

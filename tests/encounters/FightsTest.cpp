@@ -143,6 +143,17 @@ TEST_F(Fights, ADoubleTapDoesNotSkipTheExplanation) {
     EXPECT_TRUE(Phone->FindButton("Lanjutkan"));
 }
 
+TEST_F(Fights, AnExplanationsButtonIsPressedTheMomentTheLookShowsItUsable) {
+    Enter(2);
+    Phone->Wait(0.2f);
+    Phone->Tap({640, 520});
+    const auto onwards = [&] { return Phone->FindButton("Lanjutkan"); };
+    ASSERT_TRUE(onwards() && onwards()->Guarded);
+    ASSERT_TRUE(Phone->WaitUntil([&] { return !onwards()->Guarded; }, 1));
+    Phone->Tap(onwards()->Area.Center());
+    EXPECT_FALSE(onwards());
+}
+
 TEST_F(Fights, EverythingIsReadableOnEveryScreen) {
     using Device = Drive::VirtualDevice::Settings;
     for (const auto& [device, chapter] : {std::pair{Device{}, 3},

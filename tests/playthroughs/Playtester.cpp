@@ -16,7 +16,7 @@ namespace {
 
 constexpr int MostSteps = 6000;
 
-// Long enough for a new screen to take clicks.
+// A player's pause between steps, long enough for what the last one did to show.
 constexpr float Glance = 0.15f;
 
 const AdventurePoint& PointFor(std::string_view target, std::optional<int> area = {}) {
@@ -191,9 +191,13 @@ bool Playtester::PressFirstOf(std::initializer_list<std::string_view> beginnings
 }
 
 void Playtester::Press(std::string_view label) {
-    _device.Wait(Glance);
-    if (!_device.FindButton(label))
-        GiveUp("no button '" + std::string(label) + "'");
+    // A new screen's buttons ignore presses for a moment, by keys too.
+    const auto takesPresses = [&] {
+        const auto button = _device.FindButton(label);
+        return button && !button->Guarded;
+    };
+    if (!_device.WaitUntil(takesPresses, 1))
+        GiveUp("no button '" + std::string(label) + "' that takes presses");
     if (_hands == Hands::Touch) {
         _device.Press(label);
         return;

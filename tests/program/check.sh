@@ -77,6 +77,14 @@ check_driver() {
     expect "${answers[3]}" '"ok":false'
     expect "${answers[4]}" '"ok":false'
     expect "$(head -c 4 "$scratch/picture.png" | tail -c 3)" PNG
+
+    # A screen's buttons ignore presses for a moment after it opens, and the look says so; press waits them out.
+    rm -rf "$data"
+    mapfile -t answers < <(printf '%s\n' 'key Escape' 'wait 0.5' 'key Escape' 'press Lanjutkan' quit | in_chapter)
+    expect "${answers[2]}" '"screen":"pause"'
+    expect "${answers[2]}" '{"label":"Lanjutkan","rect":'
+    [[ ${answers[2]} =~ \{\"label\":\"Lanjutkan\"[^}]*\"enabled\":false ]] || fail "Lanjutkan usable at once: ${answers[2]}"
+    expect "${answers[3]}" '"ok":true,"error":"","scene":"AdventureChapter1","screen":"world"'
 }
 
 # DOVI_KILLS makes a longer run.

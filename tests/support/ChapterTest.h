@@ -73,11 +73,8 @@ protected:
     static Adventure::AdventureGame& Game() { return *Handle(Adventure::AdventureGame::Instance()); }
     static Adventure::ChapterSession& Session() { return Game().Session(); }
 
-    /// Taps a button, after the pause that a new screen asks for.
-    void Press(std::string_view label) {
-        Phone->Wait(0.15f);
-        EXPECT_TRUE(Phone->Press(label)) << "no button '" << label << "'";
-    }
+    /// Taps a button, once it takes presses.
+    void Press(std::string_view label) { EXPECT_TRUE(Phone->Press(label)) << "no button '" << label << "'"; }
 
     /// Reads stories and conversations until something else is on the screen.
     void ReadOn() {

@@ -89,10 +89,8 @@ Engine::Button& Screens::MakeButton(Image& face, Action click) {
 }
 
 Engine::Button& Screens::Enlist(Engine::Button& button, Action click) {
-    button.OnClick.Add([this, click = std::move(click)] {
-        if (Time::UnscaledNow() - _openedAt >= ClickGuard)
-            click();
-    });
+    button.TooSoon = [this] { return Time::UnscaledNow() - _openedAt < ClickGuard; };
+    button.OnClick.Add(std::move(click));
     const bool isOnScreen = _open.Root && button.Owner().IsWithin(*_open.Root);
     auto& list = isOnScreen ? _open.Buttons : _hudButtons;
     std::erase_if(list, [](const Handle<Engine::Button>& known) { return !known; });

@@ -49,8 +49,11 @@ std::vector<SeenButton> Buttons() {
     const GuiLayer& gui = Shared<GuiLayer>();
     std::vector<SeenButton> buttons;
     for (const Button* button : Focus::ReachableButtons())
-        if (const Rect area = button->Transform().ScreenRect(); !gui.Covers(area.Center()))
-            buttons.push_back({LabelOf(*button), FromTop(area), button->IsUsable(), button == Focus::Current()});
+        if (const Rect area = button->Transform().ScreenRect(); !gui.Covers(area.Center())) {
+            const bool usable = button->IsUsable();
+            buttons.push_back({LabelOf(*button), FromTop(area), usable, button == Focus::Current(),
+                               usable && !button->TakesPresses()});
+        }
     for (const GuiLayer::Item& item : gui.Items)
         if (item.IsButton)
             buttons.push_back({item.Label, FromTop(item.Area)});

@@ -23,6 +23,11 @@ struct SeenButton {
     std::string Label;
     Rect Area;
     bool Enabled = true, Focused = false;
+
+    /// Enabled, but still ignoring presses for a moment after it appeared, though it looks no different.
+    bool Guarded = false;
+
+    bool TakesPresses() const { return Enabled && !Guarded; }
 };
 
 /// What a player would see now, for tools and tests.

@@ -16,7 +16,7 @@ bool Button::IsUsable() const {
 }
 
 void Button::Click() {
-    if (IsUsable())
+    if (TakesPresses())
         OnClick.Raise();
 }
 

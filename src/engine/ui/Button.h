@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerTarget.h"
 
+#include <functional>
 #include <optional>
 
 namespace Dovi::Engine {
@@ -39,10 +40,17 @@ public:
     Event<> OnClick;
     Event<> OnSelect, OnDeselect;
 
+    /// Whether a press now would come too soon, and do nothing: a guard against the second half of a double tap
+    /// pressing what the first half put there. The button looks no different meanwhile.
+    std::function<bool()> TooSoon;
+
     /// Enabled, interactable, and in no group that is not.
     bool IsUsable() const;
 
-    /// Presses it, when it is usable.
+    /// Usable, and not too soon: a press now would be taken.
+    bool TakesPresses() const { return IsUsable() && !(TooSoon && TooSoon()); }
+
+    /// Presses it, when it takes presses.
     void Click();
 
 private:

@@ -6,6 +6,9 @@ namespace {
 // Apart from the fingers that `touch` numbers, so that a tap never lifts one of them.
 constexpr std::int64_t TappingFinger = 1'000'000;
 
+// A new screen's buttons ignore presses for a fraction of this.
+constexpr float LongestGuard = 1;
+
 } // namespace
 
 VirtualDevice::VirtualDevice(PreferenceStore& store, const Settings& settings)
@@ -76,7 +79,11 @@ void VirtualDevice::Touch(std::int64_t finger, PointerPhase phase, Vec2 at) {
 }
 
 bool VirtualDevice::Press(std::string_view label) {
-    const auto button = FindButton(label);
+    const auto isSettled = [&] {
+        const auto button = FindButton(label);
+        return !button || !button->Guarded;
+    };
+    const auto button = WaitUntil(isSettled, LongestGuard) ? FindButton(label) : std::nullopt;
     if (button)
         Tap(button->Area.Center());
     return button.has_value();

@@ -45,7 +45,8 @@ public:
     void Release(Key key);
     void Touch(std::int64_t finger, PointerPhase phase, Vec2 at);
 
-    /// Taps the middle of the topmost button with that label; false when there is none.
+    /// Taps the middle of the topmost button with that label, once it takes presses; false when there is none, or it
+    /// still ignores them after a second.
     bool Press(std::string_view label);
 
     void SetBackground(bool background);

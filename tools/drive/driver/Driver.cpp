@@ -73,7 +73,9 @@ void Touch(VirtualDevice& device, Arguments& arguments) {
 
 void Press(VirtualDevice& device, Arguments& arguments) {
     const std::string label = arguments.Rest("a button's label");
-    Require(device.Press(label), "no button is labelled '" + label + "'");
+    if (!device.Press(label))
+        throw std::invalid_argument(device.FindButton(label) ? "the button '" + label + "' ignores presses"
+                                                             : "no button is labelled '" + label + "'");
 }
 
 void WalkTo(VirtualDevice& device, Arguments& arguments) {

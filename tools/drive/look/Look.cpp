@@ -70,7 +70,7 @@ Json Buttons() {
     for (const SeenButton& button : Inspection::Buttons())
         buttons.push_back({{"label", button.Label},
                            {"rect", ToJson(button.Area)},
-                           {"enabled", button.Enabled},
+                           {"enabled", button.TakesPresses()},
                            {"focused", button.Focused}});
     return buttons;
 }
