@@ -28,7 +28,7 @@ function reachTheWorld(phone) {
   return phone.until("the world", async (seen) => {
     if (seen.screen === "world" && findButton(seen, "HP")) return true;
     const onwards = seen.buttons.findLast(({ label }) => /^(lewati|lanjut$)/i.test(label)) ?? seen.buttons.at(-1);
-    if (onwards && seen.scene !== "MainMenu") await phone.tap(middleOf(onwards.rect));
+    if (onwards?.enabled && seen.scene !== "MainMenu") await phone.tap(middleOf(onwards.rect));
   });
 }
 
@@ -380,6 +380,94 @@ test("back is Escape while the game runs, and leaves from the main menu", onAPho
   await phone.until("the main menu", (seen) => seen.scene === "MainMenu" && findButton(seen, "Main Baru"));
   await phone.back();
   await phone.page.waitForURL(host.elsewhere);
+}));
+
+/**
+ * Runs in the page: counts close watchers, and makes an Escape that `asCloseRequest` allows reach the browser but not
+ * the game, which the browser then turns into a close request.
+ */
+function watchCloseRequests() {
+  window.closeWatchers = { armed: 0, closed: 0 };
+  window.CloseWatcher = class extends CloseWatcher {
+    constructor(...options) {
+      super(...options);
+      closeWatchers.armed++;
+      this.addEventListener("close", () => {
+        closeWatchers.armed--;
+        closeWatchers.closed++;
+      });
+    }
+
+    destroy() {
+      closeWatchers.armed--;
+      super.destroy();
+    }
+  };
+  window.asCloseRequest = false;
+  addEventListener("keydown", (event) => asCloseRequest && event.key === "Escape" && event.stopImmediatePropagation(), true);
+}
+
+/** A tap as quick as a finger's, which lifts in the next frame. */
+async function tapAtOnce(phone, position) {
+  const [x, y] = position.map((pixels) => pixels / PIXELS_PER_POINT);
+  const finger = { id: 50, x, y };
+  await phone.devtools.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [finger] });
+  await phone.frames(1);
+  await phone.devtools.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [finger] });
+}
+
+const closeWatchers = (phone) => phone.page.evaluate(() => ({ ...closeWatchers }));
+const historyNow = (phone) => phone.page.evaluate(() => [location.href, history.length]);
+
+test("a close request is Escape however many come with no tap between, and leaves at the main menu", onAPhone(async (phone) => {
+  await phone.page.addInitScript(watchCloseRequests);
+  await phone.start();
+  await startNewGame(phone);
+  const before = await historyNow(phone);
+  await phone.page.evaluate(() => (asCloseRequest = true));
+  for (const screen of ["pause", "world", "pause"]) {
+    await phone.page.keyboard.press("Escape");
+    await phone.until(`the ${screen}`, (seen) => seen.screen === screen);
+  }
+  assert.deepEqual(await closeWatchers(phone), { armed: 1, closed: 3 });
+  assert.deepEqual(await historyNow(phone), before);
+
+  await phone.press("Simpan & menu utama");
+  await phone.until("the main menu", (seen) => seen.scene === "MainMenu" && findButton(seen, "Main Baru"));
+  await phone.page.waitForFunction(() => closeWatchers.armed === 0);
+  const menu = await phone.look();
+  await phone.page.keyboard.press("Escape");
+  await phone.frames(30);
+  const after = await phone.look();
+  assert.deepEqual([after.scene, after.buttons], [menu.scene, menu.buttons]);
+  assert.equal((await closeWatchers(phone)).closed, 3);
+}));
+
+test("the keyboard's Escape is one Escape, and a button is taken the moment the look shows it usable", onAPhone(async (phone) => {
+  await phone.page.addInitScript(watchCloseRequests);
+  await phone.start();
+  await startNewGame(phone);
+  await phone.page.keyboard.press("Escape");
+  await phone.until("the pause card", (seen) => seen.screen === "pause");
+  await phone.frames(30);
+  assert.equal((await phone.look()).screen, "pause");
+  await phone.page.keyboard.press("Escape");
+  await phone.until("the world again", (seen) => seen.screen === "world");
+  assert.deepEqual(await closeWatchers(phone), { armed: 1, closed: 0 });
+
+  for (let round = 1; round <= 5; round++) {
+    await phone.page.keyboard.press("Escape");
+    const resume = await phone.page.evaluate(async () => {
+      for (;;) {
+        const seen = look();
+        const button = seen?.buttons.findLast(({ label }) => label === "Lanjutkan");
+        if (seen?.screen === "pause" && button?.enabled) return button.rect;
+        await new Promise(requestAnimationFrame);
+      }
+    });
+    await tapAtOnce(phone, middleOf(resume));
+    await phone.until(`the world after round ${round}`, (seen) => seen.screen === "world");
+  }
 }));
 
 test("a phone's first tap asks for full screen, sideways, and storage that is kept; a refusal changes nothing", onAPhone(async (phone) => {

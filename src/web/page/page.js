@@ -79,20 +79,28 @@ const services = {
 
   wantBack(wanted) {
     backIsWanted = wanted;
-    fitHistory();
+    fitBack();
   },
 };
 
 // The system's back
 
-// On a phone, back is Escape: the page keeps an entry of its own in the history for it to take. At the main menu with
-// nothing open, Escape has nothing to do, so the entry goes and back leaves the game, as in any app.
+// On a phone, back is Escape. Where the browser hands back to the page as a close request, a close watcher takes it.
+// Elsewhere, and for a browser's own back button, the page keeps an entry of its own in the history for it to take;
+// a phone's browser may pass over an entry that was added again with no tap since the last back. At the main menu
+// with nothing open, Escape has nothing to do, so neither is kept and back leaves the game, as in any app.
 const BACK_ENTRY = "dovi";
 let backIsWanted = false;
 let ownBacks = 0;
+let closeWatcher = null;
 
 /** A browser skips, on back, an entry that a page added before the player did anything there. */
 const hasBeenTouched = () => navigator.userActivation?.hasBeenActive ?? true;
+
+function fitBack() {
+  fitHistory();
+  fitCloseWatcher();
+}
 
 function fitHistory() {
   const wanted = Boolean(backIsWanted && game && hasBeenTouched());
@@ -105,12 +113,33 @@ function fitHistory() {
   }
 }
 
+/** A close watcher's requests need no tap, so it is armed again at once after each. */
+function fitCloseWatcher() {
+  if (!window.CloseWatcher) return;
+  const wanted = Boolean(backIsWanted && game);
+  if (wanted && !closeWatcher) {
+    closeWatcher = new CloseWatcher();
+    closeWatcher.addEventListener("close", () => {
+      closeWatcher = null;
+      takeBack();
+      fitCloseWatcher();
+    });
+  } else if (!wanted && closeWatcher) {
+    closeWatcher.destroy();
+    closeWatcher = null;
+  }
+}
+
+function takeBack() {
+  if (notice() === "blocked") showNotice("");
+  else if (!notice()) game?.goBack();
+}
+
 function goBack() {
   if (ownBacks) return ownBacks--;
   // Forward, onto the entry again.
   if (history.state === BACK_ENTRY) return fitHistory();
-  if (notice() === "blocked") showNotice("");
-  else if (!notice()) game?.goBack();
+  takeBack();
   fitHistory();
 }
 
@@ -119,7 +148,7 @@ function goBack() {
 function updateForeground() {
   if (game && playedElsewhere()) stop("elsewhere");
   game?.setInForeground(!document.hidden && !upright.matches && !notice());
-  fitHistory();
+  fitBack();
 }
 
 function followThePage() {
