@@ -192,11 +192,7 @@ bool Playtester::PressFirstOf(std::initializer_list<std::string_view> beginnings
 
 void Playtester::Press(std::string_view label) {
     // A new screen's buttons ignore presses for a moment, by keys too.
-    const auto takesPresses = [&] {
-        const auto button = _device.FindButton(label);
-        return button && !button->Guarded;
-    };
-    if (!_device.WaitUntil(takesPresses, 1))
+    if (!_device.AwaitButton(label))
         GiveUp("no button '" + std::string(label) + "' that takes presses");
     if (_hands == Hands::Touch) {
         _device.Press(label);

@@ -18,10 +18,7 @@ protected:
     /// Presses one button after another. Of several with the same label it takes the first.
     void Choose(std::initializer_list<std::string_view> labels) {
         for (const std::string_view label : labels) {
-            Phone->WaitUntil([&] {
-                const auto button = FirstButton(label);
-                return !button || !button->Guarded;
-            });
+            Phone->AwaitButton(label);
             const auto button = FirstButton(label);
             ASSERT_TRUE(button && button->Enabled) << "no usable button '" << label << "'";
             if (!ByKeyboard) {

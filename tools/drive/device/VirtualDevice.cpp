@@ -79,14 +79,18 @@ void VirtualDevice::Touch(std::int64_t finger, PointerPhase phase, Vec2 at) {
 }
 
 bool VirtualDevice::Press(std::string_view label) {
+    const auto button = AwaitButton(label);
+    if (button)
+        Tap(button->Area.Center());
+    return button.has_value();
+}
+
+std::optional<SeenButton> VirtualDevice::AwaitButton(std::string_view label) {
     const auto isSettled = [&] {
         const auto button = FindButton(label);
         return !button || !button->Guarded;
     };
-    const auto button = WaitUntil(isSettled, LongestGuard) ? FindButton(label) : std::nullopt;
-    if (button)
-        Tap(button->Area.Center());
-    return button.has_value();
+    return WaitUntil(isSettled, LongestGuard) ? FindButton(label) : std::nullopt;
 }
 
 void VirtualDevice::SetBackground(bool background) {
