@@ -26,7 +26,9 @@ TEST_F(Bag, AnItemIsReadAboutPutToUseAndDraggedToAnotherSlot) {
     OpenCarrying({{PriceList, 1}, {DebtBook, 2}});
     EXPECT_TRUE(Phone->Shows("x2"));
     EXPECT_FALSE(Phone->Shows("x1"));
-    Press("Slot 3");
+    const SeenButton empty = Phone->FindButton("Slot 3").value();
+    EXPECT_TRUE(empty.Enabled && !empty.TakesPresses());
+    Phone->Tap(empty.Area.Center());
     EXPECT_EQ(Game().Activity(), Activity::World);
     Press("x2");
     Press("Pakai");

@@ -168,15 +168,15 @@ TEST_F(ChapterRuntime, ANewScreensButtonLooksTheSameWhileItIgnoresPressesAndTake
         return pixels;
     };
     Phone->PressKey(Key::Escape);
-    ASSERT_TRUE(resume().Enabled && resume().Guarded);
+    ASSERT_TRUE(resume().Enabled && resume().Ignoring);
     const auto guardedFace = face();
-    ASSERT_TRUE(Phone->WaitUntil([&] { return !resume().Guarded; }, 1));
+    ASSERT_TRUE(Phone->WaitUntil([&] { return !resume().Ignoring; }, 1));
     EXPECT_TRUE(face() == guardedFace);
     Phone->Tap(resume().Area.Center());
     EXPECT_EQ(Game().Activity(), Activity::World);
 
     Phone->PressKey(Key::Escape);
-    ASSERT_TRUE(resume().Guarded);
+    ASSERT_TRUE(resume().Ignoring);
     Phone->Tap(resume().Area.Center());
     EXPECT_EQ(Game().Activity(), Activity::Pause);
 }

@@ -148,8 +148,8 @@ TEST_F(Fights, AnExplanationsButtonIsPressedTheMomentTheLookShowsItUsable) {
     Phone->Wait(0.2f);
     Phone->Tap({640, 520});
     const auto onwards = [&] { return Phone->FindButton("Lanjutkan"); };
-    ASSERT_TRUE(onwards() && onwards()->Guarded);
-    ASSERT_TRUE(Phone->WaitUntil([&] { return !onwards()->Guarded; }, 1));
+    ASSERT_TRUE(onwards() && onwards()->Ignoring);
+    ASSERT_TRUE(Phone->WaitUntil([&] { return !onwards()->Ignoring; }, 1));
     Phone->Tap(onwards()->Area.Center());
     EXPECT_FALSE(onwards());
 }

@@ -57,10 +57,16 @@ void BagScreens::DrawSlot(RectTransform& card, const InventorySlot& slot, int in
     tile.Owner().AddComponent<UI::InventorySlotDrag>().Setup(index, icon);
 }
 
+bool BagScreens::HoldsItem(int index) {
+    const InventorySystem* inventory = InventorySystem::Instance();
+    return inventory && index >= 0 && std::size_t(index) < inventory->Slots().size() &&
+           !inventory->Slots()[std::size_t(index)].IsEmpty();
+}
+
 void BagScreens::ShowItemDetail(int index, bool fromBag) {
-    const Handle inventory(InventorySystem::Instance());
-    if (!inventory || std::size_t(index) >= inventory->Slots().size() || inventory->Slots()[index].IsEmpty())
+    if (!HoldsItem(index))
         return;
+    const Handle inventory(InventorySystem::Instance());
     const InventorySlot& slot = inventory->Slots()[index];
     const Systems::ItemCatalog::ItemInfo& info = Systems::ItemCatalog::Get(slot.ItemName);
     const bool selected = inventory->SelectedIndex() == index;

@@ -11,7 +11,9 @@ public:
     BagScreens(ChapterSession& session, Screens& screens);
 
     void Bag();
+    /// Nothing, for a slot that holds no item.
     void ShowItemDetail(int index, bool fromBag);
+    static bool HoldsItem(int index);
     void ShowItemReceived(const ReceivedItem& item);
 
 private:

@@ -40,10 +40,8 @@ Hotbar::Slot Hotbar::BuildSlot(int index) {
     frame.Transform().Place({0, 0.5f}, {0, 0.5f}, {Padding + (SlotSize + SlotGap) * float(index), 0}, Vec2(SlotSize));
     auto& button = frame.Owner().AddComponent<Button>();
     button.Navigable = false;
-    button.OnClick.Add([this, index] {
-        if (_session.CanExplore())
-            _bag.ShowItemDetail(index, false);
-    });
+    button.IgnorePressesWhile([this, index] { return !_session.CanExplore() || !BagScreens::HoldsItem(index); });
+    button.OnClick.Add([this, index] { _bag.ShowItemDetail(index, false); });
 
     Image& icon = UI::CampaignUI::Picture(frame, "Icon", Whole, {});
     icon.Transform().Inset(10);

@@ -107,6 +107,8 @@ void BoardScreen::DrawFooter(const BoardView& view, const Feedback& feedback) {
     const auto& document = view.Board.Document;
     Button& hint = _screens.Button(card, _hint > 1 ? "Terapkan satu panduan" : "Petunjuk",
                                    Footer(0.04f, document ? 0.23f : 0.28f), [this] { Hint(); });
+    // Once the hints have been read, one only moves a card, and there may be none left to move.
+    hint.IgnorePressesWhile([this] { return _hint > 1 && !GuidedMove(); });
     UI::CampaignUI::Label(hint).Style.Wrap = false;
     UI::CampaignUI::Label(hint).Style.Size = float(Kit::Scaled(document ? 16 : 19));
     if (document) {
@@ -178,14 +180,20 @@ void BoardScreen::Hint() {
     case 1: return ShowPuzzle(board.Notes.at(0));
     default: break;
     }
+    if (const auto move = GuidedMove())
+        Place(move->Card, move->Slot);
+}
 
+std::optional<BoardScreen::Move> BoardScreen::GuidedMove() const {
+    const ActivityBoard& board = *_board.Board;
     const std::vector<int> solution = SolutionOf(board), placements = _board.Placements();
     for (std::size_t card = 0; card < solution.size(); ++card) {
         // On a budget, a card that was never touched is as good as one put back.
         const int placed = board.IsBudget() ? std::max(placements[card], ActivityBoard::NotChosen) : placements[card];
         if (placed != solution[card])
-            return Place(int(card), solution[card]);
+            return Move{int(card), solution[card]};
     }
+    return std::nullopt;
 }
 
 } // namespace Dovi::Adventure

@@ -29,6 +29,13 @@ private:
     void Commit();
     void Hint();
 
+    struct Move {
+        int Card, Slot;
+    };
+
+    /// Where a hint would put a card next; none when every card is in its place.
+    std::optional<Move> GuidedMove() const;
+
     ChapterSession& _session;
     Screens& _screens;
     Sprite _promotionIcon;

@@ -161,8 +161,6 @@ void Guidance::PlaceMarker() {
 }
 
 void Guidance::PingObjective() {
-    if (!_session.CanExplore())
-        return;
     const AdventureTask* task = _session.CurrentTask();
     if (_session.TutorialActive())
         return _session.Toast("Selesaikan tutorial dulu", 4);

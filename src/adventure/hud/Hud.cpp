@@ -49,15 +49,14 @@ void Hud::BuildObjective() {
     auto& button = panel.Owner().AddComponent<Button>();
     button.Shades = ButtonColors::None();
     button.Navigable = false;
+    button.IgnorePressesWhile([this] { return !_session.CanExplore(); });
     button.OnClick.Add(_links.PingObjective);
 }
 
 void Hud::IconButton(Icon icon, std::string_view name, Sprite picture, const Action& click) {
     const auto slotFromRight = float(int(Icon::Pause) - int(icon));
-    Button& button = _screens.Button(*_hud, name, Whole, [this, click] {
-        if (_session.CanExplore())
-            click();
-    });
+    Button& button = _screens.Button(*_hud, name, Whole, click);
+    button.IgnorePressesWhile([this] { return !_session.CanExplore(); });
     button.Transform().Place({1, 1}, {1, 1}, {-68 * slotFromRight - 14, -16}, Vec2(60));
     UI::CampaignUI::Label(button).Owner().SetActive(false);
     Kit::PixelIcon(button, picture, Skin::PixelScale);

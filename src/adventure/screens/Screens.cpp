@@ -89,7 +89,7 @@ Engine::Button& Screens::MakeButton(Image& face, Action click) {
 }
 
 Engine::Button& Screens::Enlist(Engine::Button& button, Action click) {
-    button.TooSoon = [this] { return Time::UnscaledNow() - _openedAt < ClickGuard; };
+    button.IgnorePressesWhile([this] { return Time::UnscaledNow() - _openedAt < ClickGuard; });
     button.OnClick.Add(std::move(click));
     const bool isOnScreen = _open.Root && button.Owner().IsWithin(*_open.Root);
     auto& list = isOnScreen ? _open.Buttons : _hudButtons;

@@ -83,6 +83,7 @@ void TouchControls::BuildInteractButton() {
     Kit::Caption(face, "E", 34, Skin::TextLight);
     auto& button = face.Owner().AddComponent<Button>();
     button.Navigable = false;
+    button.IgnorePressesWhile([this] { return !_session.Player->CanInteract(); });
     button.OnClick.Add([this] { _session.Player->Interact(); });
 }
 

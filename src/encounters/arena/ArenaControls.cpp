@@ -22,8 +22,10 @@ void ArenaControls::Awake() {
               {0.24f, 0.02f, 0.64f, 0.24f}, 20)
         .Tint = Skin::SlotEdge;
 
-    AddActionButton("Serang\nSpasi", {0.65f, 0.04f, 0.8f, 0.23f}, _actions.Attack);
-    Button& dodge = AddActionButton("Hindar\nShift", {0.82f, 0.04f, 0.97f, 0.23f}, _actions.Dodge);
+    AddActionButton("Serang\nSpasi", {0.65f, 0.04f, 0.8f, 0.23f}, _actions.Attack,
+                    [this] { return _session.CanAttack(); });
+    Button& dodge = AddActionButton("Hindar\nShift", {0.82f, 0.04f, 0.97f, 0.23f}, _actions.Dodge,
+                                    [this] { return _session.CanDodge(); });
     Skin::StyleButton(dodge, true);
     RectTransform& face = dodge.Transform().AddChild("Face").Inset(Skin::PixelScale);
     _dodgeCooldown = Kit::Panel(face, "Cooldown", Whole, Kit::Ink.WithAlpha(0.45f)).Transform();
@@ -46,12 +48,17 @@ void ArenaControls::BuildStick() {
     _joystick->Configure(&pad, &knob);
 }
 
-Button& ArenaControls::AddActionButton(std::string_view label, Anchors anchors, std::function<void()> action) {
+Button& ArenaControls::AddActionButton(std::string_view label, Anchors anchors, std::function<void()> action,
+                                       std::function<bool()> ready) {
     Button& button = Kit::Button(*this, label, anchors, nullptr);
     button.Navigable = false;
+    button.IgnorePressesWhile([ready = std::move(ready)] { return !ready(); });
 
     // A fight cannot wait for the thumb to lift.
-    button.OnPointerDown.Add([action = std::move(action)](PointerEvent&) { action(); });
+    button.OnPointerDown.Add([&button, action = std::move(action)](PointerEvent&) {
+        if (button.TakesPresses())
+            action();
+    });
     return button;
 }
 

@@ -22,7 +22,9 @@ private:
     void Awake() override;
     void LateUpdate() override;
     void BuildStick();
-    Button& AddActionButton(std::string_view label, Anchors anchors, std::function<void()> action);
+    /// It acts as the finger lands, when `ready`.
+    Button& AddActionButton(std::string_view label, Anchors anchors, std::function<void()> action,
+                            std::function<bool()> ready);
 
     const Battle::ActionCombatSession& _session;
     Handle<RectTransform> _floor;

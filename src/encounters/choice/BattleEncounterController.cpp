@@ -146,12 +146,8 @@ void BattleEncounterController::RenderFeedback(RectTransform& panel) {
 
 Button& BattleEncounterController::Button(RectTransform& parent, std::string_view label, float y,
                                           std::function<void()> action) {
-    Engine::Button& button =
-        Kit::Button(parent, label, {0.05f, y, 0.95f, y + ButtonHeight}, [this, action = std::move(action)] {
-            if (!IsPaused())
-                action();
-        });
-    button.TooSoon = [this] { return Time::UnscaledNow() - _opened <= ClickGuard; };
+    Engine::Button& button = Kit::Button(parent, label, {0.05f, y, 0.95f, y + ButtonHeight}, std::move(action));
+    button.IgnorePressesWhile([this] { return IsPaused() || Time::UnscaledNow() - _opened <= ClickGuard; });
     return button;
 }
 

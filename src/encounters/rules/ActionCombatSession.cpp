@@ -57,7 +57,7 @@ void ActionCombatSession::Tick(float dt) {
 }
 
 bool ActionCombatSession::TryAttack() {
-    if (Finished() || Attacking() || Dodging())
+    if (!CanAttack())
         return false;
     _attackAge = 0;
     _hitTargets.clear();
@@ -65,7 +65,7 @@ bool ActionCombatSession::TryAttack() {
 }
 
 bool ActionCombatSession::TryDodge() {
-    if (Finished() || Dodging() || _dodgeCooldown > 0)
+    if (!CanDodge())
         return false;
     _dodgeCooldown = DodgeRecovery;
     _attackAge = Idle;

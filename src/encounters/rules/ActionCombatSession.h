@@ -36,6 +36,10 @@ public:
     bool Attacking() const { return _attackAge >= 0; }
     bool Dodging() const { return _dodgeAge >= 0; }
 
+    /// Whether a swing, or a dodge, could begin now.
+    bool CanAttack() const { return !Finished() && !Attacking() && !Dodging(); }
+    bool CanDodge() const { return !Finished() && !Dodging() && _dodgeCooldown <= 0; }
+
     /// The part of a swing that can land.
     bool AttackActive() const;
 

@@ -52,7 +52,7 @@ std::vector<SeenButton> Buttons() {
         if (const Rect area = button->Transform().ScreenRect(); !gui.Covers(area.Center())) {
             const bool usable = button->IsUsable();
             buttons.push_back({LabelOf(*button), FromTop(area), usable, button == Focus::Current(),
-                               usable && !button->TakesPresses()});
+                               usable && button->IgnoresPresses()});
         }
     for (const GuiLayer::Item& item : gui.Items)
         if (item.IsButton)

@@ -24,10 +24,11 @@ struct SeenButton {
     Rect Area;
     bool Enabled = true, Focused = false;
 
-    /// Enabled, but still ignoring presses for a moment after it appeared, though it looks no different.
-    bool Guarded = false;
+    /// Enabled, but ignoring presses for now, though it looks no different: in a new screen's first moment, or in a
+    /// state of the game in which its press does nothing.
+    bool Ignoring = false;
 
-    bool TakesPresses() const { return Enabled && !Guarded; }
+    bool TakesPresses() const { return Enabled && !Ignoring; }
 };
 
 /// What a player would see now, for tools and tests.

@@ -6,6 +6,8 @@
 #include "engine/ui/Focus.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 namespace Dovi::Engine {
 
 bool Button::IsUsable() const {
@@ -13,6 +15,10 @@ bool Button::IsUsable() const {
     for (const GameObject* object = &Owner(); usable && object; object = object->Parent())
         object->ForEachEnabled<CanvasGroup>([&](const CanvasGroup& group) { usable &= group.Interactable; });
     return usable;
+}
+
+bool Button::IgnoresPresses() const {
+    return std::any_of(_ignoredWhile.begin(), _ignoredWhile.end(), [](const auto& state) { return state(); });
 }
 
 void Button::Click() {

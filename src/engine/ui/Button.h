@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace Dovi::Engine {
 
@@ -40,15 +41,19 @@ public:
     Event<> OnClick;
     Event<> OnSelect, OnDeselect;
 
-    /// Whether a press now would come too soon, and do nothing: a guard against the second half of a double tap
-    /// pressing what the first half put there. The button looks no different meanwhile.
-    std::function<bool()> TooSoon;
+    /// Adds a state in which a press does nothing, though the button looks no different: the first moment of a new
+    /// screen, so that the second half of a double tap presses nothing that the first half put there, or a moment of
+    /// the game in which what the button does cannot happen. Whoever asks what a press would do sees it too.
+    void IgnorePressesWhile(std::function<bool()> state) { _ignoredWhile.push_back(std::move(state)); }
 
-    /// Enabled, interactable, and in no group that is not.
+    /// Whether it is in one of those states now.
+    bool IgnoresPresses() const;
+
+    /// Enabled, interactable, and in no group that is not. It is drawn so, and may take the focus.
     bool IsUsable() const;
 
-    /// Usable, and not too soon: a press now would be taken.
-    bool TakesPresses() const { return IsUsable() && !(TooSoon && TooSoon()); }
+    /// Usable, and in no state that ignores presses: a press now would be taken.
+    bool TakesPresses() const { return IsUsable() && !IgnoresPresses(); }
 
     /// Presses it, when it takes presses.
     void Click();
@@ -64,6 +69,7 @@ private:
     int _pointersOver = 0, _pointersDown = 0;
     bool _shaded = false;
     std::optional<bool> _labelsUsable;
+    std::vector<std::function<bool()>> _ignoredWhile;
 };
 
 } // namespace Dovi::Engine

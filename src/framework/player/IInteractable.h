@@ -12,6 +12,9 @@ class IInteractable {
 public:
     virtual void Interact() = 0;
 
+    /// Whether using it now would do anything.
+    virtual bool Responds() const { return true; }
+
     /// The person over whom the talk bubble stands while this is the player's target; none for a thing.
     virtual GameObject* TalkAnchor() { return nullptr; }
 

@@ -85,6 +85,11 @@ void InteractionTargeting::TryInteractWithNearestNPC(const Stance& stance) {
         target->Interact();
 }
 
+bool InteractionTargeting::OffersTarget(const Stance& stance) const {
+    const IInteractable* target = stance.Blocked ? nullptr : GetInteractable(FindNearestInteractableCollider(stance));
+    return target && target->Responds();
+}
+
 IInteractable* InteractionTargeting::Retarget(const Stance& stance) {
     _target = stance.Blocked ? nullptr : FindNearestInteractableCollider(stance);
     return GetInteractable(_target.Get());

@@ -30,6 +30,9 @@ public:
     /// Uses the best target if this frame's click or tap landed on it.
     void HandleClick(const Stance& stance);
     void TryInteractWithNearestNPC(const Stance& stance);
+
+    /// Whether that would use anything now.
+    bool OffersTarget(const Stance& stance) const;
     void HideTalkBubble() { SetTalkAnchor(nullptr); }
 
 private:

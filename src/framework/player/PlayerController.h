@@ -65,6 +65,7 @@ public:
 
     /// Uses the best target in reach.
     void Interact() { _targeting->TryInteractWithNearestNPC(CurrentStance()); }
+    bool CanInteract() const { return _targeting->OffersTarget(CurrentStance()); }
     Collider* InteractionTarget() const { return _targeting->Target(); }
 
     Event<bool> OnSprintChanged;

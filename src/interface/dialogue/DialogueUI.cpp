@@ -18,14 +18,15 @@ DialogueUI::DialogueUI(DialogueBoxParts parts)
 
 void DialogueUI::Awake() {
     ApplyPixelSkin();
-    const auto background = [this] {
-        if (OffersNext())
-            Next();
-    };
     Wire(*this, _parts.NextButton, [this] { Next(); });
-    Wire(*this, _parts.AdvanceCatcherButton, background);
-    if (_parts.DialogueBoxRoot)
-        Wire(*this, _parts.DialogueBoxRoot->GetComponent<Button>(), background);
+    // A tap beside the box reads on only where the box itself offers to.
+    const Handle<Button> backdrops[] = {
+        _parts.AdvanceCatcherButton, _parts.DialogueBoxRoot ? _parts.DialogueBoxRoot->GetComponent<Button>() : nullptr};
+    for (const Handle<Button>& backdrop : backdrops)
+        if (backdrop) {
+            backdrop->IgnorePressesWhile([ui = Handle(this)] { return !ui || !ui->OffersNext(); });
+            Wire(*this, backdrop, [this] { Next(); });
+        }
 }
 
 void DialogueUI::ApplyPixelSkin() {

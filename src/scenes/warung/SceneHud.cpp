@@ -114,6 +114,7 @@ GameObject& AddInteractButton(RectTransform& screen, Handle<Player::PlayerContro
     CenteredText(face, "E", Whole, 34, PixelSkin::TextLight);
     auto& button = face.Owner().AddComponent<Button>();
     button.Navigable = false;
+    button.IgnorePressesWhile([player] { return !player || !player->CanInteract(); });
     button.OnClick.Add([player] { player->Interact(); });
     return face.Owner();
 }

@@ -20,7 +20,7 @@ protected:
         for (const std::string_view label : labels) {
             Phone->AwaitButton(label);
             const auto button = FirstButton(label);
-            ASSERT_TRUE(button && button->Enabled) << "no usable button '" << label << "'";
+            ASSERT_TRUE(button && button->TakesPresses()) << "no button '" << label << "' that takes presses";
             if (!ByKeyboard) {
                 Phone->Tap(button->Area.Center());
                 continue;

@@ -6,8 +6,8 @@ namespace {
 // Apart from the fingers that `touch` numbers, so that a tap never lifts one of them.
 constexpr std::int64_t TappingFinger = 1'000'000;
 
-// A new screen's buttons ignore presses for a fraction of this.
-constexpr float LongestGuard = 1;
+// Longer than a new screen's buttons, or the HUD's after a door, ignore presses.
+constexpr float LongestWait = 1;
 
 } // namespace
 
@@ -88,9 +88,9 @@ bool VirtualDevice::Press(std::string_view label) {
 std::optional<SeenButton> VirtualDevice::AwaitButton(std::string_view label) {
     const auto isSettled = [&] {
         const auto button = FindButton(label);
-        return !button || !button->Guarded;
+        return !button || button->TakesPresses();
     };
-    return WaitUntil(isSettled, LongestGuard) ? FindButton(label) : std::nullopt;
+    return WaitUntil(isSettled, LongestWait) ? FindButton(label) : std::nullopt;
 }
 
 void VirtualDevice::SetBackground(bool background) {

@@ -49,8 +49,9 @@ public:
     /// still ignores them after a second.
     bool Press(std::string_view label);
 
-    /// Runs frames while the topmost button with that label still ignores presses, as a new screen's do for a moment,
-    /// and gives it then. None when there is none, or it still ignores them after a second.
+    /// Runs frames while the topmost button with that label still ignores presses, as a new screen's do for a moment
+    /// and the HUD's until a door's fade ends, and gives it then. None when there is none, or it still ignores them
+    /// after a second.
     std::optional<SeenButton> AwaitButton(std::string_view label);
 
     void SetBackground(bool background);
