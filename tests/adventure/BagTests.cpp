@@ -89,6 +89,25 @@ TEST_F(Bag, ThePickupIsAnnouncedAndNeverGivenTwice) {
     EXPECT_EQ(Inventory().Slots()[0].Quantity, 1);
 }
 
+TEST_F(Bag, TheTouchButtonForUseTakesATapOnlyWhereUsingWouldDoSomething) {
+    const std::string voucher = "Voucher Promo Kereta";
+    OpenCarrying({});
+    GoTo(0);
+    const auto use = [&] { return Phone->FindButton("E").value(); };
+    EXPECT_FALSE(use().TakesPresses());
+    Drive::Walk(*Phone, Scenes::FindByName(voucher)->Position());
+    ASSERT_TRUE(use().TakesPresses());
+    Phone->Tap(use().Area.Center());
+    ReadOn();
+    Press("OK");
+    EXPECT_EQ(Inventory().Slots()[0].ItemName, voucher);
+
+    // The pile stays where it was, and has no more to give.
+    EXPECT_TRUE(use().Enabled && !use().TakesPresses());
+    Phone->Tap(use().Area.Center());
+    EXPECT_EQ(Game().Activity(), Activity::World);
+}
+
 TEST_F(Bag, TheCoinPaysOnceAcrossAReturnToTheGame) {
     const std::string coin = "Koin keberuntungan";
     OpenCarrying({});

@@ -3,6 +3,7 @@
 #include "framework/core/Accessibility.h"
 #include "framework/systems/CurrencySystem.h"
 #include "framework/systems/TimeSystem.h"
+#include "model/content/CaseContent.h"
 #include "model/content/StoryContent.h"
 
 namespace Dovi::Testing {
@@ -126,6 +127,15 @@ TEST_F(ChapterRuntime, AMealIsPaidFromWhatThePlayerHasNow) {
     EXPECT_EQ(Stored().Bank, State().Bank - 50'000);
 }
 
+TEST_F(ChapterRuntime, OnASolvedBoardTheHintHasNothingToMoveAndTakesNoPress) {
+    Open(Before(1, "c1.resolve"));
+    UseCurrentTarget();
+    PassTheDocument();
+    SolveWithHints();
+    const SeenButton hint = Phone->FindButton("Terapkan satu panduan").value();
+    EXPECT_TRUE(hint.Enabled && !hint.TakesPresses());
+}
+
 TEST_F(ChapterRuntime, CashBeyondTheLimitGoesToTheBankInsteadOfSpoilingTheSave) {
     Open(StartOf(1));
     CurrencySystem::Instance()->AddMoney(2'000'000);
@@ -179,6 +189,31 @@ TEST_F(ChapterRuntime, ANewScreensButtonLooksTheSameWhileItIgnoresPressesAndTake
     ASSERT_TRUE(resume().Ignoring);
     Phone->Tap(resume().Area.Center());
     EXPECT_EQ(Game().Activity(), Activity::Pause);
+}
+
+TEST_F(ChapterRuntime, ThroughADoorTheHudAndTheHotbarTakeTheFirstTapThatTheLookShowsUsable) {
+    for (const auto& [label, opens] :
+         {std::pair("Tas", Activity::Bag), {"Jurnal", Activity::Journal}, {"Slot 1", Activity::Item}}) {
+        State state = StartOf(1);
+        state.Items = {{CaseContent::PriceList, 1}};
+        Open(state);
+        const World::SceneDoor* door =
+            Game().Features()->Routes.NextDoor(Session().State.Area, Session().AreaIndex("Depan stasiun"));
+        ASSERT_EQ(Drive::FailureOf(Drive::Walk(*Phone, door->Owner().Position())), "");
+        Press("Ya");
+
+        // The HUD is back before the fade has lifted, and ignores presses until it has.
+        bool ignored = false;
+        const auto takesPresses = [&, label = label] {
+            const auto button = Phone->FindButton(label);
+            ignored |= button && button->Enabled && !button->TakesPresses();
+            return button && button->TakesPresses();
+        };
+        ASSERT_TRUE(Phone->WaitUntil(takesPresses, 3)) << label;
+        EXPECT_TRUE(ignored) << label;
+        Phone->Tap(Phone->FindButton(label)->Area.Center());
+        EXPECT_EQ(Game().Activity(), opens) << label;
+    }
 }
 
 TEST_F(ChapterRuntime, ASettingRedrawsTheScreenBeneathAndLeavesTheHudUnderIt) {

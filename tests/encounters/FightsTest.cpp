@@ -154,6 +154,46 @@ TEST_F(Fights, AnExplanationsButtonIsPressedTheMomentTheLookShowsItUsable) {
     EXPECT_FALSE(onwards());
 }
 
+TEST_F(Fights, WhilePausedTheBattleOffersNoAnswerAndOnceItDoesTheFirstTapIsTaken) {
+    Enter(2);
+    const Battle::BattleSession& session = *Handle(Scenes::Find<Battle::BattleEncounterController>())->Session();
+    const auto usableAnswer = [&]() -> std::optional<SeenButton> {
+        for (const auto& response : session.Stage().Responses)
+            if (const auto button = Phone->FindButton(response.Text); button && button->TakesPresses())
+                return button;
+        return std::nullopt;
+    };
+    ASSERT_TRUE(Phone->WaitUntil([&] { return usableAnswer().has_value(); }, 1));
+    Press("Jeda");
+    for (int frame = 0; frame < 30; ++frame, Phone->Frames())
+        ASSERT_FALSE(usableAnswer()) << frame;
+
+    Press("Lanjutkan");
+    ASSERT_TRUE(Phone->WaitUntil([&] { return usableAnswer().has_value(); }, 1));
+    Phone->Tap(usableAnswer()->Area.Center());
+    EXPECT_EQ(session.Phase(), Battle::BattlePhase::Feedback);
+}
+
+TEST_F(Fights, TheArenasButtonsIgnoreTapsOnlyWhileTheirMoveCannotStart) {
+    using Session = Battle::ActionCombatSession;
+    for (const auto& [label, started] :
+         {std::pair("Serang\nSpasi", &Session::Attacking), {"Hindar\nShift", &Session::Dodging}}) {
+        Enter(3);
+        const Session& session = Arena().Session();
+        const auto button = [&, label = label] { return Phone->FindButton(label).value(); };
+        Phone->Touch(1, PointerPhase::Down, button().Area.Center());
+        ASSERT_TRUE((session.*started)()) << label;
+        Phone->Touch(1, PointerPhase::Up, button().Area.Center());
+        EXPECT_TRUE(button().Enabled && !button().TakesPresses()) << label;
+
+        ASSERT_TRUE(Phone->WaitUntil([&] { return button().TakesPresses(); }, 2)) << label;
+        ASSERT_FALSE((session.*started)()) << label;
+        Phone->Touch(1, PointerPhase::Down, button().Area.Center());
+        EXPECT_TRUE((session.*started)()) << label;
+        Phone->Touch(1, PointerPhase::Up, button().Area.Center());
+    }
+}
+
 TEST_F(Fights, EverythingIsReadableOnEveryScreen) {
     using Device = Drive::VirtualDevice::Settings;
     for (const auto& [device, chapter] : {std::pair{Device{}, 3},

@@ -56,6 +56,8 @@ TEST_F(DialogueBox, OnlyAnAnswerLeavesAQuestionAndARefusalStaysUntilThen) {
                       {.ChoiceText = "Gratis", .NextLineIndex = 1}}},
          {.Text = "Silakan"}});
     Phone.Wait(0.5f);
+    const auto backdrop = [&] { return Phone.FindButton("AdvanceCatcher").value(); };
+    EXPECT_TRUE(backdrop().Enabled && !backdrop().TakesPresses());
     const std::size_t texts = Phone.Texts().size();
     for (const Key key : {Key::Space, Key::Enter, Key::E, Key::Digit3})
         Phone.PressKey(key);
@@ -66,6 +68,7 @@ TEST_F(DialogueBox, OnlyAnAnswerLeavesAQuestionAndARefusalStaysUntilThen) {
 
     Phone.PressKey(Key::Digit2);
     EXPECT_THAT(Phone.Texts(), ElementsAre(testing::Field(&SeenText::Content, "Silakan"), testing::_));
+    EXPECT_TRUE(backdrop().TakesPresses());
 }
 
 TEST_F(DialogueBox, GrowsWithItsAnswersUpToALimitAndTheLastIsReachedByTab) {
