@@ -11,7 +11,7 @@ public:
     BagScreens(ChapterSession& session, Screens& screens);
 
     void Bag();
-    /// Nothing, for a slot that holds no item.
+    /// Shows nothing for a slot that `HoldsItem` says is empty.
     void ShowItemDetail(int index, bool fromBag);
     static bool HoldsItem(int index);
     void ShowItemReceived(const ReceivedItem& item);

@@ -14,7 +14,7 @@ Event<const std::string&>& ItemPickup::Collected() {
 }
 
 void ItemPickup::Interact() {
-    if (_collected)
+    if (!Responds())
         return;
     auto* inventory = Systems::InventorySystem::Instance();
     if (!inventory) {

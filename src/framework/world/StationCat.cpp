@@ -19,8 +19,12 @@ void StationCat::Awake() {
     Owner().GetOrAddComponent<YSortOrder>();
 }
 
+bool StationCat::Responds() const {
+    return Time::Now() - _lastPetTime >= PetCooldown;
+}
+
 void StationCat::Interact() {
-    if (Time::Now() - _lastPetTime < PetCooldown)
+    if (!Responds())
         return;
     _lastPetTime = Time::Now();
     if (auto* audio = Core::AudioManager::Instance())

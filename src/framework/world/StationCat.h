@@ -11,6 +11,7 @@ public:
     explicit StationCat(Dialogue::DialogueRef catDialogue = nullptr) : _catDialogue(std::move(catDialogue)) {}
 
     void Interact() override;
+    bool Responds() const override;
 
 private:
     void Awake() override;
