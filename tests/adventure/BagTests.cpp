@@ -91,11 +91,17 @@ TEST_F(Bag, ThePickupIsAnnouncedAndNeverGivenTwice) {
 
 TEST_F(Bag, TheTouchButtonForUseTakesATapOnlyWhereUsingWouldDoSomething) {
     const std::string voucher = "Voucher Promo Kereta";
+    const auto use = [&] { return Phone->FindButton("E").value(); };
+    const auto walkToTheVoucher = [&] { Drive::Walk(*Phone, Scenes::FindByName(voucher)->Position()); };
+    OpenCarrying({{PriceList, 1}, {WaqfDeed, 1}, {FixedReceipt, 1}, {CashReport, 1}, {WorkAgreement, 1}});
+    GoTo(0);
+    walkToTheVoucher();
+    EXPECT_TRUE(use().Enabled && !use().TakesPresses()) << "a full bag has no room for it";
+
     OpenCarrying({});
     GoTo(0);
-    const auto use = [&] { return Phone->FindButton("E").value(); };
     EXPECT_FALSE(use().TakesPresses());
-    Drive::Walk(*Phone, Scenes::FindByName(voucher)->Position());
+    walkToTheVoucher();
     ASSERT_TRUE(use().TakesPresses());
     Phone->Tap(use().Area.Center());
     ReadOn();

@@ -132,6 +132,8 @@ TEST_F(ChapterRuntime, OnASolvedBoardTheHintHasNothingToMoveAndTakesNoPress) {
     UseCurrentTarget();
     PassTheDocument();
     SolveWithHints();
+    // Past the moment in which the redrawn board ignores every press.
+    ASSERT_TRUE(Phone->AwaitButton("Selesaikan aktivitas"));
     const SeenButton hint = Phone->FindButton("Terapkan satu panduan").value();
     EXPECT_TRUE(hint.Enabled && !hint.TakesPresses());
 }

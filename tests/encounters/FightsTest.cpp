@@ -165,8 +165,9 @@ TEST_F(Fights, WhilePausedTheBattleOffersNoAnswerAndOnceItDoesTheFirstTapIsTaken
     };
     ASSERT_TRUE(Phone->WaitUntil([&] { return usableAnswer().has_value(); }, 1));
     Press("Jeda");
-    for (int frame = 0; frame < 30; ++frame, Phone->Frames())
-        ASSERT_FALSE(usableAnswer()) << frame;
+    EXPECT_FALSE(usableAnswer());
+    ASSERT_TRUE(Phone->AwaitButton("Lanjutkan"));
+    EXPECT_FALSE(usableAnswer());
 
     Press("Lanjutkan");
     ASSERT_TRUE(Phone->WaitUntil([&] { return usableAnswer().has_value(); }, 1));

@@ -85,6 +85,11 @@ check_driver() {
     expect "${answers[2]}" '{"label":"Lanjutkan","rect":'
     [[ ${answers[2]} =~ \{\"label\":\"Lanjutkan\"[^}]*\"enabled\":false ]] || fail "Lanjutkan usable at once: ${answers[2]}"
     expect "${answers[3]}" '"ok":true,"error":"","scene":"AdventureChapter1","screen":"world"'
+
+    # With nothing saved, the menu's Lanjutkan is faded, and pressing it is no success.
+    rm -rf "$data"
+    mapfile -t answers < <(printf '%s\n' 'wait 0.5' 'press Lanjutkan' quit | drive)
+    expect "${answers[1]}" '"ok":false,"error":"the button '"'Lanjutkan'"' is disabled","scene":"MainMenu"'
 }
 
 # DOVI_KILLS makes a longer run.

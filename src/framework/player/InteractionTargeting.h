@@ -31,7 +31,7 @@ public:
     void HandleClick(const Stance& stance);
     void TryInteractWithNearestNPC(const Stance& stance);
 
-    /// Whether that would use anything now.
+    /// Whether `TryInteractWithNearestNPC` would use anything now: the target it would pick must answer.
     bool OffersTarget(const Stance& stance) const;
     void HideTalkBubble() { SetTalkAnchor(nullptr); }
 

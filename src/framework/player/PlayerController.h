@@ -65,6 +65,8 @@ public:
 
     /// Uses the best target in reach.
     void Interact() { _targeting->TryInteractWithNearestNPC(CurrentStance()); }
+
+    /// Whether `Interact` now would do anything.
     bool CanInteract() const { return _targeting->OffersTarget(CurrentStance()); }
     Collider* InteractionTarget() const { return _targeting->Target(); }
 

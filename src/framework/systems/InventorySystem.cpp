@@ -18,6 +18,11 @@ int InventorySystem::IndexOf(std::string_view itemName) const {
     return NoSlot;
 }
 
+bool InventorySystem::HasRoomFor(std::string_view itemName) const {
+    return IndexOf(itemName) != NoSlot ||
+           std::any_of(_slots.begin(), _slots.end(), std::mem_fn(&InventorySlot::IsEmpty));
+}
+
 bool InventorySystem::AddItem(std::string itemName, Sprite icon, int quantity) {
     const auto vacant = std::find_if(_slots.begin(), _slots.end(), std::mem_fn(&InventorySlot::IsEmpty));
     if (InventorySlot* stack = SlotAt(IndexOf(itemName))) {

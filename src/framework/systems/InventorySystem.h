@@ -29,6 +29,9 @@ public:
 
     /// False when the item needs a slot and none is free.
     bool AddItem(std::string itemName, Sprite icon, int quantity = 1);
+
+    /// Whether `AddItem` would take it: it joins its stack, or a slot is free.
+    bool HasRoomFor(std::string_view itemName) const;
     void RemoveItemAt(int slotIndex, int quantity = 1);
 
     /// Selecting the selected slot deselects it. An empty slot is refused.

@@ -13,8 +13,13 @@ Event<const std::string&>& ItemPickup::Collected() {
     return Shared<Announcements>().Collected;
 }
 
+bool ItemPickup::Responds() const {
+    const auto* inventory = Systems::InventorySystem::Instance();
+    return !_collected && inventory && inventory->HasRoomFor(ItemName());
+}
+
 void ItemPickup::Interact() {
-    if (!Responds())
+    if (_collected)
         return;
     auto* inventory = Systems::InventorySystem::Instance();
     if (!inventory) {

@@ -25,7 +25,7 @@ public:
 
     const std::string& ItemName() const { return _settings.ItemName; }
     void Interact() override;
-    bool Responds() const override { return !_collected; }
+    bool Responds() const override;
 
     /// For a pickup that the saved game has as taken: gives nothing and tells no one.
     void MarkCollected() { _collected = true; }

@@ -73,9 +73,12 @@ void Touch(VirtualDevice& device, Arguments& arguments) {
 
 void Press(VirtualDevice& device, Arguments& arguments) {
     const std::string label = arguments.Rest("a button's label");
-    if (!device.Press(label))
-        throw std::invalid_argument(device.FindButton(label) ? "the button '" + label + "' ignores presses"
-                                                             : "no button is labelled '" + label + "'");
+    if (device.Press(label))
+        return;
+    const auto button = device.FindButton(label);
+    throw std::invalid_argument(!button           ? "no button is labelled '" + label + "'"
+                                : button->Enabled ? "the button '" + label + "' ignores presses"
+                                                  : "the button '" + label + "' is disabled");
 }
 
 void WalkTo(VirtualDevice& device, Arguments& arguments) {
