@@ -191,7 +191,7 @@ bool Playtester::PressFirstOf(std::initializer_list<std::string_view> beginnings
 }
 
 void Playtester::Press(std::string_view label) {
-    // A new screen's buttons ignore presses for a moment, by keys too.
+    // A button may ignore presses for a while, as a new screen's do and the HUD's after a door, by keys too.
     if (!_device.AwaitButton(label))
         GiveUp("no button '" + std::string(label) + "' that takes presses");
     if (_hands == Hands::Touch) {

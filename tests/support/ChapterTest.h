@@ -74,7 +74,9 @@ protected:
     static Adventure::ChapterSession& Session() { return Game().Session(); }
 
     /// Taps a button, once it takes presses.
-    void Press(std::string_view label) { EXPECT_TRUE(Phone->Press(label)) << "no button '" << label << "'"; }
+    void Press(std::string_view label) {
+        EXPECT_TRUE(Phone->Press(label)) << "no button '" << label << "' that takes presses";
+    }
 
     /// Reads stories and conversations until something else is on the screen.
     void ReadOn() {
